@@ -10,7 +10,7 @@
 // A file that cannot be opened or read (not a database, corrupted, another schema) is renamed
 // to prefs.sqlite.damaged-YYYYMMDD-HHMMSS (UTC) with its -wal/-shm files and logged as an
 // error, and a fresh file takes its place. When even that fails the store lives in memory for
-// the session. Nothing here throws.
+// the session. Nothing here throws. One thread uses a store (the main thread).
 
 #include <filesystem>
 #include <string>
