@@ -104,7 +104,7 @@ void World::Frame(double frameSeconds) {
   double clamped = std::min(std::max(frameSeconds, 0.0), 1.0 / 3.0);
   c.unscaledDeltaTime = static_cast<float>(clamped);
   c.deltaTime = static_cast<float>(clamped * c.timeScale);
-  c.time += c.deltaTime;
+  c.time += clamped * c.timeScale;
   c.unscaledTime += clamped;
   c.realtime += std::max(frameSeconds, 0.0);
   c.smoothDeltaTime = c.smoothDeltaTime * 0.8f + c.deltaTime * 0.2f;
@@ -163,7 +163,7 @@ void World::RunStarts() {
 
 void World::RunFixedSteps() {
   Clock& c = clock;
-  c.fixedAccumulator += c.deltaTime;
+  c.fixedAccumulator += c.unscaledDeltaTime > 0 ? static_cast<double>(c.unscaledDeltaTime) * c.timeScale : 0.0;
   const double step = Time::fixedDeltaTime();
   while (c.fixedAccumulator >= step - kTimeEpsilon) {
     c.fixedAccumulator -= step;
