@@ -20,6 +20,11 @@ std::function<void()>& ContentInstaller() {
   return install;
 }
 
+std::filesystem::path& ContentDir() {
+  static std::filesystem::path dir;
+  return dir;
+}
+
 std::filesystem::path MakeTempDir() {
   static std::atomic<int> counter{0};
   std::random_device rd;
@@ -34,7 +39,10 @@ std::filesystem::path MakeTempDir() {
 
 }  // namespace
 
-void Harness::SetContent(std::function<void()> install) { ContentInstaller() = std::move(install); }
+void Harness::SetContent(std::function<void()> install, std::filesystem::path contentDir) {
+  ContentInstaller() = std::move(install);
+  ContentDir() = std::move(contentDir);
+}
 
 Harness::Harness(HarnessOptions options) {
   log_ = std::make_unique<LogCapture>();
@@ -53,6 +61,7 @@ Harness::Harness(HarnessOptions options) {
   platform_ = platform.get();
   EngineOptions eo;
   eo.dataDir = dataDir_;
+  eo.builtInContentDir = ContentDir();
   engine_ = std::make_unique<Engine>(std::move(platform), eo);
 }
 
@@ -148,10 +157,6 @@ GameObject* Harness::Find(const std::string& path) const {
   return nullptr;
 }
 
-void Harness::Restart() {
-  engine_->Restart();
-  auto install = ContentInstaller();
-  (void)install;
-}
+void Harness::Restart() { engine_->Restart(); }
 
 }  // namespace engine::testing
