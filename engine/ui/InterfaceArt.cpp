@@ -188,14 +188,13 @@ void InterfaceArt::Draw(UIAtlasBuilder& b) {
                    kYellow);
   });
   Icon(b, "ball", [](UiPainter& p) {
+    // A beach ball: six coloured wedges and a white cap.
     Vector2 c = P(24, 24);
     float r = 19 * S;
-    p.FillCircle(c, r, kWhite);
-    p.FillDistance(R(4, 4, 40, 40), [=](Vector2 q) { return std::max(glm::length(q - c) - r, q.y - 22 * S); }, kRed);
-    p.StrokeCircle(c, r, 2 * S, kInk);
-    p.Line(P(5, 24), P(43, 24), 2 * S, kInk);
-    p.FillCircle(c, 5 * S, kInk);
-    p.FillCircle(c, 3 * S, kWhite);
+    Color wedges[] = {kRed, kWhite, kYellow, kWhite, kBlue, kWhite};
+    for (int i = 0; i < 6; ++i) p.FillPie(c, r, -90 + i * 60.0f, -30 + i * 60.0f, wedges[i]);
+    p.FillCircle(c, 4 * S, kWhite);
+    p.StrokeCircle(c, r, 1.5f * S, InterfaceArt::Shade(kBlue, -0.3f));
   });
   Icon(b, "shirt", [](UiPainter& p) {
     p.FillPolygon({P(16, 6), P(32, 6), P(44, 14), P(39, 23), P(34, 20), P(34, 42), P(14, 42), P(14, 20), P(9, 23),
