@@ -68,6 +68,9 @@ GuiSystem::GuiSystem() {
   ImGui::GetStyle().WindowPadding = ImVec2(0, 0);
   ImGui::SetCurrentContext(prev ? prev : context_);
   skin = GUISkin::Default();
+  // ImGui finds the window under the pointer from the previous frame's windows: an empty first
+  // pass makes the GUI's window, so the very first press lands.
+  RunPass(false);
 }
 
 GuiSystem::~GuiSystem() {
@@ -101,7 +104,9 @@ Rect GuiSystem::Transform(Rect r) const {
   return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
 }
 
-void GuiSystem::Render() {
+void GuiSystem::Render() { RunPass(true); }
+
+void GuiSystem::RunPass(bool callBehaviours) {
   ImGuiContext* prev = ImGui::GetCurrentContext();
   ImGui::SetCurrentContext(context_);
   ImGuiIO& io = ImGui::GetIO();
@@ -121,8 +126,9 @@ void GuiSystem::Render() {
   textures_.clear();
 
   std::vector<Ref<GUIBehaviour>> behaviours;
-  for (GUIBehaviour* b : Object::FindObjectsOfType<GUIBehaviour>())
-    if (b->isActiveAndEnabled()) behaviours.push_back(Ref<GUIBehaviour>(b));
+  if (callBehaviours && World::Current())
+    for (GUIBehaviour* b : Object::FindObjectsOfType<GUIBehaviour>())
+      if (b->isActiveAndEnabled()) behaviours.push_back(Ref<GUIBehaviour>(b));
   std::stable_sort(behaviours.begin(), behaviours.end(), [](const Ref<GUIBehaviour>& a, const Ref<GUIBehaviour>& b) {
     return a->ExecutionOrder() < b->ExecutionOrder();
   });
@@ -142,6 +148,10 @@ void GuiSystem::Render() {
   g_current = nullptr;
   ImGui::End();
   ImGui::Render();
+  if (!callBehaviours) {
+    ImGui::SetCurrentContext(prev ? prev : context_);
+    return;
+  }
   ++passes_;
   bool headless = World::Current() && World::Current()->platform().Headless();
   if (keepDrawList_ || !headless) ConvertDrawData();

@@ -47,6 +47,7 @@ class GuiSystem : public System {
   float Scale() const;
 
  private:
+  void RunPass(bool callBehaviours);
   void ConvertDrawData();
   const UiImageRef* TextureFor(void* id) const;
 

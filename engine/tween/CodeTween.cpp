@@ -1,5 +1,7 @@
 #include "engine/tween/CodeTween.h"
 
+#include <algorithm>
+
 #include "engine/core/GameObject.h"
 
 namespace engine {
@@ -41,11 +43,13 @@ bool CodeTween::Advance(float scaled, float unscaled, long frame) {
   double dt = ignoreTimeScale ? unscaled : scaled;
   if (!begun_) {
     if (delayLeft_ < 0) delayLeft_ = delay;
-    if (dt < delayLeft_) {
+    // A delay is over in the first frame whose time has reached it (within rounding).
+    if (dt < delayLeft_ - 1e-6) {
       delayLeft_ -= dt;
       return true;
     }
-    dt -= delayLeft_;
+    dt = std::max(0.0, dt - delayLeft_);
+    if (dt < 1e-6) dt = 0;
     delayLeft_ = 0;
     Begin();
   }

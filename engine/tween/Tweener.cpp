@@ -1,5 +1,6 @@
 #include "engine/tween/Tweener.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/World.h"
@@ -66,11 +67,13 @@ void Tweener::Advance(float scaledDelta, float unscaledDelta) {
     delayLeft_ = delay;
   }
   if (delayLeft_ > 0) {
-    if (dt < delayLeft_) {
+    // A delay is over in the first frame whose time has reached it (within rounding).
+    if (dt < delayLeft_ - kEnd) {
       delayLeft_ -= dt;
       return;
     }
-    dt -= delayLeft_;
+    dt = std::max(0.0, dt - delayLeft_);
+    if (dt < kEnd) dt = 0;
     delayLeft_ = 0;
   }
   double step = duration > 0 ? dt / duration : 2.0;

@@ -8,8 +8,7 @@
 
 #include "engine/core/Log.h"
 
-#define STBTT_STATIC
-#define STB_TRUETYPE_IMPLEMENTATION
+// The implementation is libstb's (linked with Dear ImGui, which uses the same).
 #include <stb_truetype.h>
 
 namespace engine {

@@ -1,7 +1,5 @@
 #include "SoftRaster.h"
 
-#define STBIW_STATIC
-#define STB_IMAGE_WRITE_IMPLEMENTATION
 #include <stb_image_write.h>
 
 namespace uitest {
