@@ -101,6 +101,11 @@ GUISkin& GUI::skin() {
 
 Vector2 GUI::ScreenSize() { return UiSystem::ScreenPixels(); }
 
+const UiImageRef& GUI::WhiteTexture() {
+  static const UiImageRef white = UiImage::Make(4, 4, Color::white);
+  return white;
+}
+
 void GUI::DrawTexture(Rect r, const UiImageRef& texture) { DrawTextureWithTexCoords(r, texture, {0, 0, 1, 1}); }
 
 void GUI::DrawTextureWithTexCoords(Rect r, const UiImageRef& texture, Rect uv) {

@@ -27,6 +27,8 @@ class GUI {
   static Vector2 ScreenSize();
 
   static void DrawTexture(Rect r, const UiImageRef& texture);
+  // A plain white picture, to draw tinted rectangles (a fade over the screen) with.
+  static const UiImageRef& WhiteTexture();
   // A texture part (texture coordinates from the top-left) in a rectangle.
   static void DrawTextureWithTexCoords(Rect r, const UiImageRef& texture, Rect uv);
   static void Box(Rect r, const std::string& text = {});

@@ -12,7 +12,8 @@ void GlyphQuads::Add(UiMesh& mesh, UIFont& font, const TextLayout& layout, Vecto
   const UiImageRef& tex = font.texture();
   for (const auto& g : layout.glyphs) {
     UIFont::Glyph G = font.GetGlyph(g.c, px);
-    Vector2 pen{topLeft.x + g.x, topLeft.y + g.baseline};
+    // Pens sit on the glyph pixel grid, so glyph pictures meet screen pixels edge to edge.
+    Vector2 pen{std::round((topLeft.x + g.x) / k) * k, std::round((topLeft.y + g.baseline) / k) * k};
     if (G.visible) {
       mesh.AddRect(tex, {pen.x + G.left * k, pen.y + (G.top - G.height) * k, G.width * k, G.height * k}, G.uvMin,
                    G.uvMax, color);

@@ -45,6 +45,8 @@ class Graphic : public Behaviour {
   Color DrawColor() const;
 
   // ---- used by the interface system ----
+  // True for elements whose geometry should land on whole screen pixels (text).
+  virtual bool SnapsToPixels() const { return false; }
   // Takes pending refresh requests (every frame, also headless).
   void Refresh();
   // Emits the geometry in the element's local space.

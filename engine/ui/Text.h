@@ -40,6 +40,7 @@ class Text : public Graphic {
   void SetHorizontalOverflow(HorizontalOverflow o);
   void SetVerticalOverflow(VerticalOverflow o);
 
+  bool SnapsToPixels() const override { return true; }
   // The size the shown text takes (width of the widest line, height of the lines).
   Vector2 preferredSize() const;
 

@@ -54,6 +54,7 @@ class UILabel : public UIWidget {
   float finalFontSize() const;
 
   void MakePixelPerfect() override;
+  bool SnapsToPixels() const override { return true; }
   void OnFill(UiMesh& mesh, float pixelsPerUnit) override;
 
  private:

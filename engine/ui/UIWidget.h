@@ -82,6 +82,8 @@ class UIWidget : public Behaviour {
   virtual void MakePixelPerfect() {}
 
   // ---- used by the interface system ----
+  // True for widgets whose geometry should land on whole screen pixels (text).
+  virtual bool SnapsToPixels() const { return false; }
   // Emits the widget's geometry in local space; `pixelsPerUnit` is how many screen pixels one
   // local unit covers, for pictures rasterised to the screen (text).
   virtual void OnFill(UiMesh& /*mesh*/, float /*pixelsPerUnit*/) {}

@@ -95,6 +95,13 @@ Vector2 PressOffset(Transform* t, ToLayout&& toLayout) {
   return off;
 }
 
+// Moves geometry by less than a pixel so that its origin lands on a whole screen pixel.
+Vector2 PixelSnap(Vector2 layoutOrigin) {
+  float perPixel = UIRoot::kLayoutWidth / UiSystem::ScreenPixels().x;
+  Vector2 px = layoutOrigin / perPixel;
+  return (glm::round(px) - px) * perPixel;
+}
+
 void AppendMesh(UiDrawList& list, const UiMesh& mesh, const Matrix4& toWorld,
                 const std::function<Vector2(Vector3)>& toLayout, Vector2 offset) {
   for (const auto& b : mesh.batches()) {
@@ -395,7 +402,9 @@ void UiSystem::DrawToolkit(UiDrawList& list) {
     Rect clip;
     if (WidgetClip(*w, clip)) list.SetClip(clip);
     else list.ClearClip();
-    AppendMesh(list, mesh, t->localToWorldMatrix(), toLayout, PressOffset(t, toLayout));
+    Vector2 offset = PressOffset(t, toLayout);
+    if (w->SnapsToPixels()) offset += PixelSnap(o + offset);
+    AppendMesh(list, mesh, t->localToWorldMatrix(), toLayout, offset);
   }
   list.ClearClip();
 }
@@ -424,7 +433,9 @@ void UiSystem::DrawElements(UiDrawList& list) {
       mesh.Clear();
       g->Fill(mesh, ppu);
       if (mesh.empty()) continue;
-      AppendMesh(list, mesh, t->localToWorldMatrix(), toLayout, PressOffset(t, toLayout));
+      Vector2 offset = PressOffset(t, toLayout);
+      if (g->SnapsToPixels()) offset += PixelSnap(toLayout(t->position()) + offset);
+      AppendMesh(list, mesh, t->localToWorldMatrix(), toLayout, offset);
     }
   }
 }

@@ -3,6 +3,8 @@
 #include "UiFixture.h"
 #include "engine/ui/UIEventListener.h"
 #include "engine/ui/UIScrollView.h"
+#include "engine/ui/UIProgressBar.h"
+#include "engine/ui/UIToggle.h"
 
 namespace uitest {
 namespace {
@@ -144,6 +146,33 @@ TEST_F(ButtonTest, ListenerHearsPressClickAndDrag) {
   EXPECT_EQ(events[1], "start");
   EXPECT_EQ(events[2], "drag");
   EXPECT_EQ(events.back(), "click");  // released over it: its own drag does not cancel the tap
+}
+
+}  // namespace
+}  // namespace uitest
+
+namespace uitest {
+namespace {
+
+TEST_F(ButtonTest, FactoryPiecesWorkAsBuilt) {
+  // A button built by the factory takes taps on its caption too; its bar and toggle respond.
+  static int clicks;
+  clicks = 0;
+  Build([] {
+    GameObject* root = UIFactory::Root();
+    UIPanel* hud = UIFactory::Panel(root, "HUD", 1);
+    UIFactory::Button(hud->gameObject(), "ButtonShop", {0, 0}, {160, 64}, "Shop")->AddOnClick([](GameObject*) {
+      ++clicks;
+    });
+    UIFactory::ProgressBar(hud->gameObject(), "Eat", {0, -100}, {200, 24})->SetValue(0.3f);
+    UIFactory::Toggle(hud->gameObject(), "Music", {0, 100});
+  });
+  EXPECT_EQ(h.Find("UI Root/Camera")->tag, "UICamera");
+  EXPECT_TRUE(engine::testing::TapWidget(h, "UI Root/HUD/ButtonShop/Label"));
+  EXPECT_EQ(clicks, 1);
+  EXPECT_NEAR(h.Find("UI Root/HUD/Eat/Foreground")->GetComponent<UISprite>()->drawingRect().width, 60, 1e-3);
+  EXPECT_TRUE(engine::testing::TapWidget(h, "UI Root/HUD/Music"));
+  EXPECT_TRUE(h.Find("UI Root/HUD/Music")->GetComponent<UIToggle>()->value());
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "engine/ui/UIAtlasBuilder.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UICamera.h"
+#include "engine/ui/UIFactory.h"
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UIRoot.h"
 #include "engine/ui/UISprite.h"
@@ -26,14 +27,7 @@ namespace uitest {
 
 using namespace engine;
 
-inline GameObject* MakeRoot() {
-  GameObject* root = GameObject::Create("UI Root");
-  root->AddComponent<UIRoot>();
-  GameObject* cam = GameObject::Create("Camera", root->transform());
-  cam->tag = "UICamera";
-  cam->AddComponent<UICamera>();
-  return root;
-}
+inline GameObject* MakeRoot() { return UIFactory::Root(); }
 
 inline UIPanel* MakePanel(const std::string& name, GameObject* parent, int depth) {
   GameObject* go = GameObject::Create(name, parent->transform());
