@@ -379,6 +379,8 @@ std::vector<std::string> StandInAdService::Delivered() const { return impl_->tim
 
 void StandInAdService::ClearDelivered() { impl_->timeline.ClearDelivered(); }
 
+int StandInAdService::CallbacksPostedFromOtherThreads() const { return impl_->timeline.PostedFromOtherThreads(); }
+
 void StandInAdService::Tick() {
   impl_->timeline.Tick();
   auto& banners = impl_->banners;

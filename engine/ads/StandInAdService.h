@@ -63,6 +63,7 @@ class StandInAdService : public AdService {
   std::vector<BannerView::Position> VisibleBanners() const;
   std::vector<std::string> Delivered() const;
   void ClearDelivered();
+  int CallbacksPostedFromOtherThreads() const;
 
   // Once a frame: settles what is due and keeps the banner strips in step.
   void Tick();

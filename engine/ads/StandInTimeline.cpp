@@ -34,7 +34,11 @@ void StandInTimeline::Deliver(std::string label, std::function<void()> callback)
   }
   // As a service that calls back on its own thread: the post comes from there. Joined at once,
   // so the callback still runs at the start of the next frame.
-  std::thread t([w = std::move(work)]() mutable { MainQueue::Post(std::move(w)); });
+  std::thread::id main = std::this_thread::get_id();
+  std::thread t([w = std::move(work), main, record]() mutable {
+    if (auto r = record.lock(); r && std::this_thread::get_id() != main) ++r->foreign;
+    MainQueue::Post(std::move(w));
+  });
   t.join();
 }
 

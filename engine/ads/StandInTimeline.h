@@ -3,6 +3,7 @@
 // callbacks handed to the main-loop queue (from a worker thread, when asked, as a real service
 // would call back). Every callback that has run is recorded by its label.
 
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -23,6 +24,8 @@ class StandInTimeline {
   // Callbacks that have run, in order.
   std::vector<std::string> Delivered() const;
   void ClearDelivered();
+  // Callbacks posted from a thread other than the main loop's.
+  int PostedFromOtherThreads() const { return record_->foreign.load(); }
   static double Now();
 
  private:
@@ -34,6 +37,7 @@ class StandInTimeline {
   struct Record {
     std::mutex mutex;
     std::vector<std::string> labels;
+    std::atomic<int> foreign{0};
   };
   std::vector<Due> due_;
   long seq_ = 0;
