@@ -8,12 +8,12 @@
 #include <vector>
 
 #include "engine/audio/AudioMixer.h"
+#include "engine/audio/AudioDevice.h"
+#include "engine/audio/MicrophoneDevice.h"
 #include "engine/audio/MicrophoneRecorder.h"
 
 namespace engine {
 
-class AudioDevice;
-class MicrophoneDevice;
 
 class AudioEngine {
  public:

@@ -27,7 +27,8 @@ constexpr double kFixedOne = 4294967296.0;
 constexpr float kFracScale = 1.0f / 4294967296.0f;
 
 // Adds up to `n` frames of the voice into `out` with a gain starting at g and moving by dg per
-// frame. Returns the frames rendered: fewer than n when a non-looping voice reached its end.
+// frame. Returns the frames rendered: fewer than n when a non-looping voice reached its end
+// (its position is then at or past the end).
 int Render(const float* data, int channels, uint64_t length, bool loop, uint64_t& pos, uint64_t step, float* out,
            int n, float g, float dg) {
   const uint64_t end = length << 32;
@@ -301,7 +302,7 @@ void AudioMixer::MixBlock(float* out, int frames) {
       v.rampLeft -= n;
       v.gain = v.rampLeft == 0 ? v.target : v.gain + v.gainStep * static_cast<float>(n);
       done = r;
-      ended = r < n;
+      ended = !v.loop && v.pos >= (length << 32);
     }
     if (!ended && done < frames && !(v.fading && v.rampLeft == 0)) {
       int n = frames - done;
@@ -315,8 +316,8 @@ void AudioMixer::MixBlock(float* out, int frames) {
           v.pos = to % end;
         }
       } else {
-        int r = Render(data, channels, length, v.loop, v.pos, v.step, block_.data() + 2 * done, n, v.gain, 0.0f);
-        ended = r < n;
+        Render(data, channels, length, v.loop, v.pos, v.step, block_.data() + 2 * done, n, v.gain, 0.0f);
+        ended = !v.loop && v.pos >= (length << 32);
       }
     }
     if (ended || (v.fading && v.rampLeft == 0)) {

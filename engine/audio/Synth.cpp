@@ -137,7 +137,7 @@ void Synth::Chime(float start, float pitchHz, float volume, float ring) {
       double env = std::exp(decayPerSample * static_cast<double>(i));
       if (i < attack) env *= static_cast<double>(i) / attack;
       // The tail is faded to exact silence over the last 5 %.
-      double tail = std::min(1.0, static_cast<double>(count - i) / (0.05 * count + 1));
+      double tail = std::min(1.0, static_cast<double>(count - 1 - i) / (0.05 * count + 1));
       Add(first + i, static_cast<float>(std::sin(w * static_cast<double>(i)) * env * tail * kLevels[p] / total) * volume);
     }
   }
@@ -147,7 +147,18 @@ void Synth::Pluck(float start, float pitchHz, float volume, float ring, uint32_t
   const int period = std::max(2, static_cast<int>(std::lround(frequency_ / std::max(pitchHz, 1.0f))));
   std::vector<float> line(static_cast<size_t>(period));
   uint32_t state = seed ? seed : 1;
-  for (float& v : line) v = RandomSigned(state);
+  // The string's shape when let go: a triangle peaked a fifth of the way along (so the
+  // fundamental leads), with a little noise for the finger's grain.
+  const size_t apex = line.size() / 5;
+  for (size_t i = 0; i < line.size(); ++i) {
+    float shape = i < apex ? static_cast<float>(i) / static_cast<float>(apex)
+                           : static_cast<float>(line.size() - i) / static_cast<float>(line.size() - apex);
+    line[i] = shape + 0.2f * RandomSigned(state);
+  }
+  float mean = 0;
+  for (float v : line) mean += v;
+  mean /= static_cast<float>(line.size());
+  for (float& v : line) v -= mean;
   // Loss per trip round the string so that the note falls by 60 dB over `ring` seconds.
   const float loss = static_cast<float>(std::pow(0.001, 1.0 / (std::max(ring, 0.01f) * frequency_ / period)));
   const int64_t first = ToIndex(start);
@@ -158,7 +169,7 @@ void Synth::Pluck(float start, float pitchHz, float volume, float ring, uint32_t
     float out = line[at];
     line[at] = 0.5f * (line[at] + line[next]) * loss;
     at = next;
-    double tail = std::min(1.0, static_cast<double>(count - i) / (0.05 * count + 1));
+    double tail = std::min(1.0, static_cast<double>(count - 1 - i) / (0.05 * count + 1));
     double attack = std::min(1.0, static_cast<double>(i) / std::max(1, frequency_ / 1000));
     Add(first + i, static_cast<float>(out * tail * attack) * volume);
   }

@@ -142,8 +142,9 @@ std::vector<uint8_t> WavFile::Encode(const AudioClip& clip, Encoding encoding) {
       std::memcpy(&u, &v, 4);
       Put32(out, u);
     } else {
-      float c = std::clamp(v, -1.0f, 1.0f);
-      Put16(out, static_cast<uint16_t>(static_cast<int16_t>(std::lround(c * 32767.0f))));
+      // The same scale as the reader, so values survive within half a step.
+      long q = std::clamp(std::lround(static_cast<double>(v) * 32768.0), -32768L, 32767L);
+      Put16(out, static_cast<uint16_t>(static_cast<int16_t>(q)));
     }
   }
   return out;
