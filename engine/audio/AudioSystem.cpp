@@ -91,4 +91,11 @@ void AudioSystem::PlayAtPoint(std::shared_ptr<AudioClip> clip, const Vector3& po
   if (!v.empty()) pointVoices_.push_back(v);
 }
 
+std::shared_ptr<AudioClip> AudioSystem::CachedClip(const std::string& path) const {
+  auto it = clips_.find(path);
+  return it == clips_.end() ? nullptr : it->second;
+}
+
+void AudioSystem::CacheClip(const std::string& path, std::shared_ptr<AudioClip> clip) { clips_[path] = std::move(clip); }
+
 }  // namespace engine

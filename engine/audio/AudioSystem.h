@@ -11,7 +11,9 @@
 // Made on first use by World::GetSystem<AudioSystem>(); a new world (a restart) starts with the
 // listener at volume 1, unpaused.
 
+#include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/audio/AudioEngine.h"
@@ -61,6 +63,10 @@ class AudioSystem : public System {
   // listener beyond 1 unit (full volume within 1 unit, or with no listener). Scene loads stop it.
   void PlayAtPoint(std::shared_ptr<AudioClip> clip, const Vector3& position, float volume);
 
+  // Clips loaded by path in this world (see ClipRegistry).
+  std::shared_ptr<AudioClip> CachedClip(const std::string& path) const;
+  void CacheClip(const std::string& path, std::shared_ptr<AudioClip> clip);
+
  private:
   void UpdatePause();
 
@@ -72,6 +78,7 @@ class AudioSystem : public System {
   bool applicationPaused_ = false;
   std::vector<Ref<AudioListener>> listeners_;
   std::vector<VoiceHandle> pointVoices_;
+  std::map<std::string, std::shared_ptr<AudioClip>> clips_;
 };
 
 }  // namespace engine
