@@ -1,3 +1,4 @@
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -9,9 +10,17 @@
 
 using namespace engine;
 
+namespace {
+
+// The dummy driver unless the environment names one: no sound card is needed.
+void PreferDummyDriver() { SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy"); }
+
+}  // namespace
+
 // The SDL output opens (on the dummy driver in CI), asks for enough frames to fill its queue and
 // asks for fewer once they are queued.
 TEST(SdlAudioDevice, QueuesWhatItAsksFor) {
+  PreferDummyDriver();
   auto device = SdlAudioDevice::Create();
   if (!device) GTEST_SKIP() << "no SDL audio output on this machine";
   EXPECT_GT(device->SampleRate(), 0);
@@ -24,6 +33,7 @@ TEST(SdlAudioDevice, QueuesWhatItAsksFor) {
 
 // A microphone name the machine does not have opens nothing, with a warning.
 TEST(SdlMicrophoneDevice, UnknownDeviceOpensNothing) {
+  PreferDummyDriver();
   auto mic = SdlMicrophoneDevice::Create();
   if (!mic) GTEST_SKIP() << "no SDL audio on this machine";
   LogCapture log;
