@@ -43,7 +43,8 @@ class AudioClip {
 
   // The interleaved samples, for the mixer and the codecs.
   const std::vector<float>& data() const { return data_; }
-  std::vector<float>& mutableData() { return data_; }
+  // Writable in place; the clip keeps its size.
+  std::span<float> mutableData() { return data_; }
 
   AudioClip(std::string name, std::vector<float> interleaved, int channels, int frequency);
 

@@ -81,7 +81,7 @@ void MicrophoneRecorder::Pump(double elapsedSeconds) {
     scratch_.clear();
     r.stream->Read(elapsedSeconds, scratch_);
     const int length = r.clip->samples();
-    std::vector<float>& data = r.clip->mutableData();
+    std::span<float> data = r.clip->mutableData();
     size_t at = 0;
     bool full = false;
     // A looping recording handed more than a whole clip keeps only the newest samples.

@@ -357,6 +357,19 @@ TEST_F(AudioSourceTest, PlayClipAtPoint) {
   EXPECT_EQ(Audio().mixer().VoiceCount(), 0);
 }
 
+// A scene load ends the sounds played at a point, as it ends every source of the old scene.
+TEST_F(AudioSourceTest, SceneLoadEndsSoundsAtAPoint) {
+  AudioSource* music = MakeSource("Music", Constant(0.1f, 5.0f));
+  music->Play();
+  AudioSource::PlayClipAtPoint(Constant(0.1f, 5.0f), Vector3(0, 0, 0), 1);
+  h.Step(1);
+  EXPECT_EQ(Audio().mixer().VoiceCount(), 2);
+  h.Load("Splash");
+  h.Step(2);
+  EXPECT_EQ(Audio().mixer().VoiceCount(), 0);
+  EXPECT_EQ(LoudestOfLastFrame(), 0.0f);
+}
+
 // The microphone through the running engine: 20 s looping at 10000 Hz, fed by the test, wraps
 // its write position; the recording's clip can be played by a source.
 TEST_F(AudioSourceTest, MicrophoneLoopsThroughTheEngine) {
