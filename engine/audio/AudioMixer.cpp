@@ -29,12 +29,15 @@ constexpr float kFracScale = 1.0f / 4294967296.0f;
 // Adds up to `n` frames of the voice into `out` with a gain starting at g and moving by dg per
 // frame. Returns the frames rendered: fewer than n when a non-looping voice reached its end
 // (its position is then at or past the end).
-int Render(const float* data, int channels, uint64_t length, bool loop, uint64_t& pos, uint64_t step, float* out,
-           int n, float g, float dg) {
+// Ramp is false for a constant gain, which keeps the running gain out of the inner loops;
+// Channels is the clip's channel count when 1 or 2 (known to the compiler), else 0.
+template <bool Ramp, int Channels>
+int RenderFixed(const float* data, int channels, uint64_t length, bool loop, uint64_t& pos, uint64_t step, float* out,
+                int n, float g, float dg) {
   const uint64_t end = length << 32;
   const uint64_t lastSafe = (length - 1) << 32;  // below it the next frame is inside the clip
-  const bool stereo = channels >= 2;
-  const size_t stride = static_cast<size_t>(channels);
+  const bool stereo = Channels == 2 || (Channels == 0 && channels >= 2);
+  const size_t stride = Channels ? static_cast<size_t>(Channels) : static_cast<size_t>(channels);
   int i = 0;
   while (i < n) {
     if (pos < lastSafe) {
@@ -44,20 +47,20 @@ int Render(const float* data, int channels, uint64_t length, bool loop, uint64_t
       if (stereo) {
         for (int k = 0; k < m; ++k) {
           const float* s = data + (pos >> 32) * stride;
-          float f = static_cast<float>(pos & 0xFFFFFFFFu) * kFracScale;
+          float f = static_cast<float>(static_cast<uint32_t>(pos)) * kFracScale;
           o[2 * k] += (s[0] + (s[stride] - s[0]) * f) * g;
           o[2 * k + 1] += (s[1] + (s[stride + 1] - s[1]) * f) * g;
-          g += dg;
+          if constexpr (Ramp) g += dg;
           pos += step;
         }
       } else {
         for (int k = 0; k < m; ++k) {
           const float* s = data + (pos >> 32) * stride;
-          float f = static_cast<float>(pos & 0xFFFFFFFFu) * kFracScale;
+          float f = static_cast<float>(static_cast<uint32_t>(pos)) * kFracScale;
           float v = (s[0] + (s[stride] - s[0]) * f) * g;
           o[2 * k] += v;
           o[2 * k + 1] += v;
-          g += dg;
+          if constexpr (Ramp) g += dg;
           pos += step;
         }
       }
@@ -66,12 +69,12 @@ int Render(const float* data, int channels, uint64_t length, bool loop, uint64_t
       // The last frame of the clip: it leads into the first when looping, else holds.
       const float* s = data + (pos >> 32) * stride;
       const float* next = loop ? data : s;
-      float f = static_cast<float>(pos & 0xFFFFFFFFu) * kFracScale;
+      float f = static_cast<float>(static_cast<uint32_t>(pos)) * kFracScale;
       float l = s[0] + (next[0] - s[0]) * f;
       float r = stereo ? s[1] + (next[1] - s[1]) * f : l;
       out[2 * i] += l * g;
       out[2 * i + 1] += r * g;
-      g += dg;
+      if constexpr (Ramp) g += dg;
       pos += step;
       ++i;
     }
@@ -81,6 +84,14 @@ int Render(const float* data, int channels, uint64_t length, bool loop, uint64_t
     }
   }
   return i;
+}
+
+template <bool Ramp>
+int Render(const float* data, int channels, uint64_t length, bool loop, uint64_t& pos, uint64_t step, float* out,
+           int n, float g, float dg) {
+  if (channels == 1) return RenderFixed<Ramp, 1>(data, channels, length, loop, pos, step, out, n, g, dg);
+  if (channels == 2) return RenderFixed<Ramp, 2>(data, channels, length, loop, pos, step, out, n, g, dg);
+  return RenderFixed<Ramp, 0>(data, channels, length, loop, pos, step, out, n, g, dg);
 }
 
 }  // namespace
@@ -298,7 +309,7 @@ void AudioMixer::MixBlock(float* out, int frames) {
     bool ended = false;
     if (v.rampLeft > 0) {
       int n = std::min(frames, v.rampLeft);
-      int r = Render(data, channels, length, v.loop, v.pos, v.step, block_.data(), n, v.gain, v.gainStep);
+      int r = Render<true>(data, channels, length, v.loop, v.pos, v.step, block_.data(), n, v.gain, v.gainStep);
       v.rampLeft -= n;
       v.gain = v.rampLeft == 0 ? v.target : v.gain + v.gainStep * static_cast<float>(n);
       done = r;
@@ -316,7 +327,7 @@ void AudioMixer::MixBlock(float* out, int frames) {
           v.pos = to % end;
         }
       } else {
-        Render(data, channels, length, v.loop, v.pos, v.step, block_.data() + 2 * done, n, v.gain, 0.0f);
+        Render<false>(data, channels, length, v.loop, v.pos, v.step, block_.data() + 2 * done, n, v.gain, 0.0f);
         ended = !v.loop && v.pos >= (length << 32);
       }
     }
