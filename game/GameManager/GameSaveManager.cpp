@@ -1,5 +1,6 @@
 #include "GameManager/GameSaveManager.h"
 
+#include "GameManager/FoodId.h"
 #include "Utilities/GamedataValue.h"
 #include "Utilities/TextNumber.h"
 #include "engine/core/Log.h"
@@ -137,8 +138,8 @@ bool GameSaveManager::GetIsLoadName() { return GetBool(kIsLoadName, false); }
 
 // ---- owned foods ----
 
-// Only entries that a later AddCurrentFood can count with are kept; a damaged one is dropped
-// (and so left out of the next write) rather than carried along.
+// Only entries that a later AddCurrentFood can count with, and that name a food of the table,
+// are kept; a damaged one is dropped (and so left out of the next write) rather than carried along.
 void GameSaveManager::InitFood() {
   const std::string text = Prefs::GetString(kCurrentFood, "");
   if (text.empty()) return;
@@ -147,6 +148,8 @@ void GameSaveManager::InitFood() {
     int count = 0;
     if (plus == std::string_view::npos) {
       Log::Warning(Cat("[GameSaveManager] the owned food \"", entry, "\" has no count; it is dropped"));
+    } else if (!IsFoodId(entry.substr(0, plus))) {
+      Log::Warning(Cat("[GameSaveManager] the owned food \"", entry, "\" names no food of the table; it is dropped"));
     } else if (!TextNumber::TryParseInt(entry.substr(plus + 1), count)) {
       Log::Warning(Cat("[GameSaveManager] the owned food \"", entry, "\" has a count that is not a whole number; it is dropped"));
     } else if (count <= 0) {
@@ -157,8 +160,14 @@ void GameSaveManager::InitFood() {
   }
 }
 
+bool GameSaveManager::IsFoodId(std::string_view text) const {
+  std::optional<FoodId> id = FoodId::Parse(text);
+  return id && id->category < static_cast<int>(food_kind_num.size()) &&
+         id->item < food_kind_num[static_cast<size_t>(id->category)];
+}
+
 void GameSaveManager::AddCurrentFood(std::string_view name, int num) {
-  if (name.empty() || name.find_first_of(",+") != std::string_view::npos) {
+  if (!IsFoodId(name)) {
     Log::Warning(Cat("[GameSaveManager] AddCurrentFood: \"", name, "\" is not a food id; nothing changes"));
     return;
   }

@@ -99,7 +99,8 @@ class GameSaveManager : public Singleton<GameSaveManager> {
 
   // ---- owned foods ----
   // Adds num (negative to take away) to the entry of the food `name` (a FoodId text); an entry
-  // that reaches 0 goes; a new food is appended. Then the whole list is saved.
+  // that reaches 0 goes; a new food is appended. Then the whole list is saved. A name that is no
+  // food of the table, or taking away a food that is not owned, changes nothing (warned).
   void AddCurrentFood(std::string_view name, int num);
   const std::vector<std::string>& GetCurrentFood() const { return foodCurrent; }
 
@@ -147,4 +148,6 @@ class GameSaveManager : public Singleton<GameSaveManager> {
   bool GetResIsBuy(const std::vector<std::vector<bool>>& list, int bigtag, int smalltag, std::string_view room);
   void SaveResIsBuy(std::vector<std::vector<bool>>& list, std::string_view key, int bigtag, int smalltag, bool is_buy);
   void SaveFood();
+  // A FoodId of a food in the table's groups.
+  bool IsFoodId(std::string_view text) const;
 };

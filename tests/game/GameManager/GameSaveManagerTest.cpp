@@ -160,21 +160,25 @@ TEST_F(GameSaveManagerTest, OwnedFoodListRefusesWhatWouldDamageIt) {
   m.AddCurrentFood("1_2,5_5", 1);
   m.AddCurrentFood("1_2+5", 1);
   m.AddCurrentFood("", 1);
+  m.AddCurrentFood("8_0", 1);  // eight groups: 0 to 7
+  m.AddCurrentFood("0_4", 1);  // group 0 has four foods
+  m.AddCurrentFood("apple", 1);
   EXPECT_EQ(m.GetCurrentFood(), (std::vector<std::string>{"1_1+2"}));
   EXPECT_EQ(Prefs::GetString("GameData_current_food"), "1_1+2");
   EXPECT_TRUE(h().Log().Contains(LogLevel::Warning, "\"3_0\" is not owned"));
-  EXPECT_EQ(h().Log().Count("is not a food id"), 3);
+  EXPECT_EQ(h().Log().Count("is not a food id"), 6);
 }
 
-// Stored owned-food entries without a count, with a count that is not a whole number, or with
-// a count of 0 or less are dropped with a warning naming them; the next write leaves them out.
+// Stored owned-food entries without a count, with a count that is not a whole number or is 0
+// or less, or naming no food of the table, are dropped with a warning naming them; the next
+// write leaves them out.
 TEST_F(GameSaveManagerTest, DamagedOwnedFoodEntriesAreDropped) {
-  Prefs::SetString("GameData_current_food", "1_2+3,0_0,2_1+x,3_3+0,4_4+-2,6_1+1.5,,5_5+1");
+  Prefs::SetString("GameData_current_food", "1_2+3,0_0,2_1+x,3_3+0,4_4+-2,6_1+1.5,,+2,8_0+1,0_4+1,5_5+1");
   GameSaveManager& m = Manager();
   EXPECT_EQ(m.GetCurrentFood(), (std::vector<std::string>{"1_2+3", "5_5+1"}));
-  for (const char* bad : {"\"0_0\"", "\"2_1+x\"", "\"3_3+0\"", "\"4_4+-2\"", "\"6_1+1.5\"", "\"\""})
+  for (const char* bad : {"\"0_0\"", "\"2_1+x\"", "\"3_3+0\"", "\"4_4+-2\"", "\"6_1+1.5\"", "\"\"", "\"+2\"", "\"8_0+1\"", "\"0_4+1\""})
     EXPECT_TRUE(h().Log().Contains(LogLevel::Warning, bad)) << bad;
-  EXPECT_EQ(Prefs::GetString("GameData_current_food"), "1_2+3,0_0,2_1+x,3_3+0,4_4+-2,6_1+1.5,,5_5+1")
+  EXPECT_EQ(Prefs::GetString("GameData_current_food"), "1_2+3,0_0,2_1+x,3_3+0,4_4+-2,6_1+1.5,,+2,8_0+1,0_4+1,5_5+1")
       << "reading writes nothing";
   m.AddCurrentFood("5_5", 1);
   EXPECT_EQ(Prefs::GetString("GameData_current_food"), "1_2+3,5_5+2");
