@@ -1,5 +1,8 @@
 #include "GameManager/GameSaveManager.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "GameManager/FoodId.h"
 #include "Utilities/GamedataValue.h"
 #include "Utilities/TextNumber.h"
@@ -178,7 +181,7 @@ void GameSaveManager::AddCurrentFood(std::string_view name, int num) {
     if (name.find(namePart) == std::string_view::npos) continue;
     int count = 0;
     TextNumber::TryParseInt(std::string_view(entry).substr(plus + 1), count);  // checked when read
-    const int next = count + num;
+    const long long next = std::min<long long>(static_cast<long long>(count) + num, std::numeric_limits<int>::max());
     if (next <= 0)
       foodCurrent.erase(foodCurrent.begin() + static_cast<std::ptrdiff_t>(i));
     else

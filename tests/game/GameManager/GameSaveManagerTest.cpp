@@ -140,6 +140,7 @@ TEST_F(GameSaveManagerTest, OwnedFoodListKeepsCounts) {
       {{{"0_1", 1}, {"2_3", 1}}, "0_1+1,2_3+1"},
       {{{"0_1", 1}, {"2_3", 1}, {"0_1", 1}, {"0_1", -2}, {"0_1", 1}}, "2_3+1,0_1+1"},
       {{{"7_6", 3}, {"7_6", -1}}, "7_6+2"},
+      {{{"1_1", 2147483647}, {"1_1", 5}}, "1_1+2147483647"},  // a count stops at the largest int
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.stored);
