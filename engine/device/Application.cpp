@@ -21,13 +21,13 @@ void Application::Quit() {
   if (DeviceSystem* d = DeviceSystem::Find()) d->screen().Quit();
 }
 
-void Application::OpenURL(const std::string& address) {
+bool Application::OpenURL(const std::string& address) {
   DeviceSystem* d = DeviceSystem::Find();
   if (!d) {
     Log::Warning(Cat("No engine runs; cannot open ", address));
-    return;
+    return false;
   }
-  d->opener().Open(address);
+  return d->opener().Open(address);
 }
 
 bool Application::HasUserAuthorization(UserAuthorization what) {

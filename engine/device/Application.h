@@ -29,7 +29,8 @@ class Application {
 
   // Ends the game: the main loop stops after this frame.
   static void Quit();
-  static void OpenURL(const std::string& address);
+  // False when the address could not be handed over (the failure is in the log).
+  static bool OpenURL(const std::string& address);
 
   static bool HasUserAuthorization(UserAuthorization what);
   static std::shared_ptr<AuthorizationRequest> RequestUserAuthorization(UserAuthorization what);

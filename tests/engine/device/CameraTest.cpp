@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <optional>
 
 #include "engine/core/GameObject.h"
@@ -158,4 +159,19 @@ TEST(Camera, DesktopFallsBackToTheGeneratedPicture) {
   EXPECT_TRUE(stream->Pull(0.04, image));
   EXPECT_TRUE(DesktopCamera(DeviceOptions::Cameras::None).Devices().empty());
   EXPECT_FALSE(told.Open({"No Such Camera", false}, 64, 48));
+}
+
+// Left to find the machine's cameras, the desktop lists its webcams, or on a machine without
+// any (as here) one rear camera with the generated picture.
+TEST(Camera, DesktopUsesTheMachinesCameras) {
+  DesktopCamera machine(DeviceOptions::Cameras::Machine);
+  auto list = machine.Devices();
+  ASSERT_FALSE(list.empty());
+  bool anyVideoDevice = false;
+  for (int i = 0; i < 64; ++i) anyVideoDevice |= std::filesystem::exists("/dev/video" + std::to_string(i));
+  if (!anyVideoDevice) {
+    ASSERT_EQ(list.size(), 1u);
+    EXPECT_FALSE(list[0].isFrontFacing);
+    EXPECT_NE(list[0].name.find("Generated"), std::string::npos);
+  }
 }

@@ -46,7 +46,7 @@ TEST(DesktopOpener, ShellCharactersArriveAsOneArgument) {
   std::string canary = (dir / "canary").string();
   std::string address = "https://pethome.example/a?x=1&y=2;touch " + canary + " $(touch " + canary + ") `touch " +
                         canary + "` | \"q\" 'p' > " + canary + " \\ * ~ #end";
-  Application::OpenURL(address);
+  EXPECT_TRUE(Application::OpenURL(address));
   opener.WaitForAll();
   EXPECT_EQ(ReadFile(dir / "args"), "1\n" + address);
   EXPECT_FALSE(std::filesystem::exists(canary));
@@ -98,9 +98,9 @@ TEST(ProcessLauncher, ReportsWhatCannotStart) {
 TEST(ScriptedOpener, RecordsAddresses) {
   engine::testing::Harness h;
   auto& opener = DeviceSystem::Get().Install(std::make_unique<ScriptedOpener>());
-  Application::OpenURL("https://pethome.example/apps");
+  EXPECT_TRUE(Application::OpenURL("https://pethome.example/apps"));
   opener.SetFail(true);
-  Application::OpenURL("https://pethome.example/other");
+  EXPECT_FALSE(Application::OpenURL("https://pethome.example/other"));
   EXPECT_EQ(opener.Opened(), (std::vector<std::string>{"https://pethome.example/apps", "https://pethome.example/other"}));
   EXPECT_TRUE(h.Log().Contains(LogLevel::Warning, "Cannot open https://pethome.example/other"));
 }
