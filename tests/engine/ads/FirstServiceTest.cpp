@@ -62,6 +62,8 @@ TEST_F(AdsTest, InterstitialCompletes) {
   EXPECT_FALSE(ad->CanShow());
   h.Step(2);
   EXPECT_EQ(events, (std::vector<std::string>{"opened", "impression", "paid USD", "closed"}));
+  EXPECT_EQ(ads.Delivered(), (std::vector<std::string>{"interstitial loaded", "interstitial opened", "interstitial impression",
+                                                       "interstitial paid", "interstitial closed"}));
   EXPECT_FALSE(AdPlaceholder::Showing());
   ad->Show();
   h.Step();
