@@ -97,45 +97,44 @@ bool AnimationPose::ReadBase(Channel& c) {
   Transform* t = c.target.get();
   if (!t) return false;
   switch (c.property) {
-    case Property::Position:
-      c.base = Vector4(t->localPosition(), 0);
-      c.value = c.base;
-      break;
-    case Property::Rotation:
-      c.base = Vector4(t->localEulerAngles(), 0);
-      c.value = FromQuat(t->localRotation());
-      break;
-    case Property::Scale:
-      c.base = Vector4(t->localScale(), 0);
-      c.value = c.base;
-      break;
-    case Property::Active:
-      c.base = Vector4(t->gameObject()->activeSelf() ? 1.0f : 0.0f, 0, 0, 0);
-      c.value = c.base;
-      break;
+    case Property::Position: c.scene = Vector4(t->localPosition(), 0); break;
+    case Property::Rotation: c.scene = FromQuat(t->localRotation()); break;
+    case Property::Scale: c.scene = Vector4(t->localScale(), 0); break;
+    case Property::Active: c.scene = Vector4(t->gameObject()->activeSelf() ? 1.0f : 0.0f, 0, 0, 0); break;
     case Property::Float: {
       if (!c.host) return false;
       float f = 0;
       c.props->GetAnimatableFloat(c.name, f);
-      c.base = Vector4(f, 0, 0, 0);
-      c.value = c.base;
+      c.scene = Vector4(f, 0, 0, 0);
       break;
     }
     case Property::Color: {
       if (!c.host) return false;
       Color col;
       c.props->GetAnimatableColor(c.name, col);
-      c.base = FromColor(col);
-      c.value = c.base;
+      c.scene = FromColor(col);
       break;
     }
   }
+  // Blending from our own last result would ease toward the target frame by frame; while a
+  // component stays partly driven it blends from where it stood when that began.
+  const uint8_t keep = c.partFrame != 0 && c.partFrame + 1 == frame_ ? c.partMask : 0;
+  if (c.property == Property::Rotation) {
+    if (!(keep & 1)) c.held = c.scene;
+    c.heldEuler = EulerAngles(ToQuat(c.held));
+  } else {
+    for (int i = 0; i < 4; ++i)
+      if (!(keep & (1 << i))) c.held[i] = c.scene[i];
+  }
+  c.value = c.held;
+  c.touched = c.full = 0;
   return true;
 }
 
 void AnimationPose::Add(const std::shared_ptr<AnimationClip>& clip, float time, float weight) {
   if (!clip || weight <= 0) return;
   const Binding& b = Bind(clip);
+  const auto& tracks = clip->tracks();
   const size_t n = b.channels.size();
   for (size_t i = 0; i < n; ++i) {
     const int index = b.channels[i];
@@ -148,33 +147,46 @@ void AnimationPose::Add(const std::shared_ptr<AnimationClip>& clip, float time, 
     }
     if (c.layer != layer_) {
       c.layer = layer_;
-      c.sum = Vector4(0);
-      c.weight = 0;
+      c.sum = c.weight = Vector4(0);
       layerTouched_.push_back(index);
     }
-    Vector4 s = c.base;
-    clip->SampleTrack(static_cast<int>(i), time, s);
+    const AnimationClip::Track& track = tracks[i];
     if (c.property == Property::Rotation) {
-      s = FromQuat(Euler(Vector3(s)));
-      // Blend along the short way round.
-      if (c.weight > 0 && glm::dot(s, c.sum) < 0) s = -s;
+      Vector4 e(c.heldEuler, 0);
+      clip->SampleTrack(static_cast<int>(i), time, e);
+      Vector4 q = FromQuat(Euler(Vector3(e)));
+      if (c.weight.x > 0 && glm::dot(q, c.sum) < 0) q = -q;  // blend the short way round
+      c.sum += q * weight;
+      c.weight.x += weight;
+      continue;
     }
-    c.sum += s * weight;
-    c.weight += weight;
+    Vector4 s(0);
+    clip->SampleTrack(static_cast<int>(i), time, s);
+    for (int k = 0; k < 4; ++k) {
+      if (track.curves[k] < 0) continue;
+      c.sum[k] += s[k] * weight;
+      c.weight[k] += weight;
+    }
   }
 }
 
 void AnimationPose::EndLayer(float layerWeight) {
   for (int index : layerTouched_) {
     Channel& c = channels_[static_cast<size_t>(index)];
-    if (c.weight <= 0) continue;
-    const float w = std::clamp(layerWeight * std::min(1.0f, c.weight), 0.0f, 1.0f);
-    if (c.property == Property::Rotation) {
-      Quaternion target = ToQuat(c.sum);
-      c.value = FromQuat(w >= 1 ? target : Slerp(ToQuat(c.value), target, w));
-    } else {
-      Vector4 target = c.sum / c.weight;
-      c.value = w >= 1 ? target : glm::mix(c.value, target, w);
+    const int components = c.property == Property::Rotation ? 1 : 4;
+    for (int k = 0; k < components; ++k) {
+      if (c.weight[k] <= 0) continue;
+      const float w = std::clamp(layerWeight * std::min(1.0f, c.weight[k]), 0.0f, 1.0f);
+      const uint8_t bit = static_cast<uint8_t>(1 << k);
+      c.touched |= bit;
+      if (w >= 1) c.full |= bit;
+      if (c.property == Property::Rotation) {
+        Quaternion target = ToQuat(c.sum);
+        c.value = FromQuat(w >= 1 ? target : Slerp(ToQuat(c.value), target, w));
+      } else {
+        const float target = c.sum[k] / c.weight[k];
+        c.value[k] = w >= 1 ? target : c.value[k] + (target - c.value[k]) * w;
+      }
     }
   }
   layerTouched_.clear();
@@ -189,6 +201,11 @@ void AnimationPose::Apply() {
       if (static_cast<size_t>(index) >= channels_.size()) break;
       Channel& c = channels_[static_cast<size_t>(index)];
       if ((c.property == Property::Active) != (pass == 1)) continue;
+      c.partMask = static_cast<uint8_t>(c.touched & ~c.full);
+      c.partFrame = frame_;
+      if (c.property != Property::Rotation)
+        for (int k = 0; k < 4; ++k)
+          if (!(c.touched & (1 << k))) c.value[k] = c.scene[k];
       Transform* t = c.target.get();
       if (t) Write(c, *t);
     }
@@ -220,10 +237,10 @@ void AnimationPose::Write(Channel& c, Transform& t) {
       break;
     }
     case Property::Float:
-      if (c.host && c.value.x != c.base.x) c.props->SetAnimatableFloat(c.name, c.value.x);
+      if (c.host && c.value.x != c.scene.x) c.props->SetAnimatableFloat(c.name, c.value.x);
       break;
     case Property::Color:
-      if (c.host && c.value != c.base) c.props->SetAnimatableColor(c.name, Color(c.value.x, c.value.y, c.value.z, c.value.w));
+      if (c.host && c.value != c.scene) c.props->SetAnimatableColor(c.name, Color(c.value.x, c.value.y, c.value.z, c.value.w));
       break;
   }
 }

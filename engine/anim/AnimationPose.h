@@ -3,11 +3,14 @@
 // properties of the objects below a root, the weighted contributions of the playing clips
 // gathered layer by layer, and the result written back to the scene.
 //
-// Within a layer, contributions are averaged by weight; the layer then moves each property from
-// the value below it (the layers before, else the scene's own value) toward that average by
-// layerWeight x min(1, sum of weights). So a clip fading in over a property no other clip drives
-// blends from the property's current value, and a property no playing clip drives keeps
-// whatever value it has. Values are written only where they changed.
+// Blending goes component by component (x, y, z; r, g, b, a; a rotation as a whole). Within a
+// layer, the contributions of the clips with a curve for the component are averaged by weight;
+// the layer then moves the component from the value below it (the layers before, else its held
+// value) toward that average by layerWeight x min(1, sum of weights). The held value is the
+// scene's value when the component stops being fully driven, kept while it stays so: a clip
+// fading in over a component no other clip drives blends linearly from where it stood, and a
+// component no playing clip drives keeps whatever value the scene gives it. Values are written
+// only where they changed.
 
 #include <cstdint>
 #include <memory>
@@ -49,11 +52,16 @@ class AnimationPose {
     Ref<Component> host;  // Float and Color: the component that owns the property
     AnimatableProperties* props = nullptr;
     std::string name;
-    Vector4 base{0};    // the scene's value when first touched this frame (rotation: Euler angles)
-    Vector4 value{0};   // the result so far (rotation: a quaternion x, y, z, w)
+    // Per component (a rotation is one quaternion, handled as a whole through component 0):
+    Vector4 scene{0};   // the scene's value when first touched this frame
+    Vector4 held{0};    // the scene's value when the component stopped being fully driven
+    Vector4 value{0};   // the result so far
     Vector4 sum{0};     // this layer's weighted contributions
-    float weight = 0;   // this layer's sum of weights
-    uint64_t frame = 0, layer = 0;
+    Vector4 weight{0};  // this layer's sums of weights
+    Vector3 heldEuler{0};  // rotation: the held rotation's Euler angles, for axes without curves
+    uint8_t touched = 0, full = 0;  // components driven this frame, and driven at full weight
+    uint8_t partMask = 0;           // components driven only in part at frame partFrame
+    uint64_t frame = 0, layer = 0, partFrame = 0;
   };
   struct Binding {
     std::shared_ptr<const AnimationClip> clip;
