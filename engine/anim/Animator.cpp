@@ -96,24 +96,25 @@ void Animator::EnsureLayers() const {
 
 void Animator::EnsureBehaviours() {
   if (!controller_) return;
-  EnsureLayers();
+  for (int l = 0; l < controller_->layerCount(); ++l)
+    for (size_t s = 0; s < controller_->layer(l).states.size(); ++s) BehavioursOf(l, static_cast<int>(s));
+}
+
+std::vector<Animator::BehaviourInstance>* Animator::BehavioursOf(int layer, int state) {
+  const AnimatorState* proto = State(layer, state);
+  if (!proto) return nullptr;
   if (!behaviours_) behaviours_ = std::make_shared<BehaviourTable>();
   BehaviourTable& table = *behaviours_;
-  const size_t layers = static_cast<size_t>(controller_->layerCount());
-  if (table.size() < layers) table.resize(layers);
-  for (size_t l = 0; l < layers; ++l) {
-    const auto& states = controller_->layer(static_cast<int>(l)).states;
-    auto& row = table[l];
-    if (row.size() < states.size()) row.resize(states.size());
-    for (size_t s = 0; s < states.size(); ++s) {
-      const auto& protos = states[s].behaviours;
-      auto& list = row[s];
-      while (list.size() < protos.size()) {
-        const auto& p = protos[list.size()];
-        list.push_back({p.clone(*p.prototype), p.clone});
-      }
-    }
+  if (table.size() <= static_cast<size_t>(layer)) table.resize(static_cast<size_t>(layer) + 1);
+  auto& row = table[static_cast<size_t>(layer)];
+  if (row.size() <= static_cast<size_t>(state)) row.resize(static_cast<size_t>(state) + 1);
+  auto& list = row[static_cast<size_t>(state)];
+  // Behaviours attached since this animator last looked get their copies now.
+  while (list.size() < proto->behaviours.size()) {
+    const auto& p = proto->behaviours[list.size()];
+    list.push_back({p.clone(*p.prototype), p.clone});
   }
+  return &list;
 }
 
 void Animator::Restart() {
@@ -447,14 +448,15 @@ const AnimatorStateTransition* Animator::FindTransition(int layer, double previo
 
 bool Animator::Call(int layer, int state, double time, Phase phase, const Ref<Animator>& self) {
   if (phase == Phase::Enter) entered_.push_back(state);
-  std::shared_ptr<BehaviourTable> table = behaviours_;  // a behaviour may swap the controller
-  if (!table || layer >= static_cast<int>(table->size())) return true;
-  auto& row = (*table)[static_cast<size_t>(layer)];
-  if (state < 0 || state >= static_cast<int>(row.size()) || row[static_cast<size_t>(state)].empty()) return true;
-  auto& list = row[static_cast<size_t>(state)];
+  std::vector<BehaviourInstance>* found = BehavioursOf(layer, state);
+  if (!found || found->empty()) return true;
+  std::shared_ptr<BehaviourTable> keep = behaviours_;  // a behaviour may swap the controller
+  // The behaviours as they are now: one may make the table grow while it is called.
+  callScratch_.clear();
+  for (auto& b : *found) callScratch_.push_back(b.behaviour.get());
   const AnimatorStateInfo info = Info(layer, state, time);
-  for (size_t i = 0; i < list.size(); ++i) {
-    StateMachineBehaviour& b = *list[i].behaviour;
+  for (size_t i = 0; i < callScratch_.size(); ++i) {
+    StateMachineBehaviour& b = *callScratch_[i];
     switch (phase) {
       case Phase::Enter: b.OnStateEnter(*this, info, layer); break;
       case Phase::Update: b.OnStateUpdate(*this, info, layer); break;
@@ -617,7 +619,7 @@ void Animator::Evaluate(float deltaTime) {
   const std::shared_ptr<AnimatorController> keep = controller_;
   const Ref<Animator> self(this);
   if (restartPending_) Restart();
-  EnsureBehaviours();
+  EnsureLayers();
   evaluating_ = true;
   const float dt = deltaTime * speed_;
   events_.clear();

@@ -149,6 +149,7 @@ class Animator : public Behaviour {
   void EnsureParameters() const;
   void EnsureLayers() const;
   void EnsureBehaviours();
+  std::vector<BehaviourInstance>* BehavioursOf(int layer, int state);
   void Restart();
   int Parameter(std::string_view name, const char* use) const;
   bool Mismatch(int index, bool ok, std::string_view name) const;
@@ -185,6 +186,7 @@ class Animator : public Behaviour {
   bool controllerPending_ = false;
   std::shared_ptr<AnimatorController> pendingController_;
   std::vector<int> entered_;
+  std::vector<StateMachineBehaviour*> callScratch_;
   std::vector<PendingEvent> events_;
   std::vector<const AnimationEvent*> eventScratch_;
 };
