@@ -10,6 +10,9 @@
 
 namespace engine {
 
+Animation::Animation(const Animation& o)
+    : Behaviour(o), clip(o.clip), playAutomatically(o.playAutomatically), wrapMode(o.wrapMode), states_(o.states_) {}
+
 void Animation::AddClip(std::shared_ptr<AnimationClip> c, std::string name) {
   if (!c) {
     Log::Warning("Animation.AddClip: no clip given");

@@ -34,7 +34,8 @@ namespace engine {
 class Animation : public Behaviour {
  public:
   Animation() = default;
-  Animation(const Animation& other) = default;
+  // A copy plays the same clips from the same times and binds to its own children.
+  Animation(const Animation& other);
 
   std::shared_ptr<AnimationClip> clip;  // the default clip
   bool playAutomatically = true;

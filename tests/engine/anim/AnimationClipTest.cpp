@@ -171,3 +171,34 @@ TEST_F(AnimTest, EventWithoutReceiverIsReported) {
   EXPECT_TRUE(h.Log().Contains(LogLevel::Warning, "Nobody"));
   EXPECT_NEAR(Part("Pet/Body")->localPosition().x, 5, 1e-2f);
 }
+
+namespace {
+// Destroys its own object when told to by an event.
+class SelfDestruct : public Behaviour {
+ public:
+  bool ReceiveMessage(std::string_view method, const MessageArg&) override {
+    if (method != "Vanish") return false;
+    Object::DestroyImmediate(gameObject());
+    return true;
+  }
+};
+}  // namespace
+
+// An event may destroy the animated object on the spot; the frame and later ones go on.
+TEST_F(AnimTest, EventMayDestroyTheAnimatedObject) {
+  auto clip = SlideClip("Slide", "Body", 1, 10);
+  clip->AddEvent(0.1f, "Vanish");
+  clip->AddEvent(0.1f, "Later");
+  Animator* animator = BuildPet(OneState(clip));
+  animator->gameObject()->AddComponent<SelfDestruct>();
+  auto* legacy = GameObject::Create("Block");
+  GameObject::Create("Body", legacy->transform());
+  auto* animation = legacy->AddComponent<Animation>();
+  animation->AddClip(clip);
+  animation->Play("Slide");
+  legacy->AddComponent<SelfDestruct>();
+  h.Step(10);
+  EXPECT_EQ(h.Find("Pet"), nullptr);
+  EXPECT_EQ(h.Find("Block"), nullptr);
+  EXPECT_FALSE(h.Log().Contains("Later"));
+}

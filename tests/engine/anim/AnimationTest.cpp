@@ -128,3 +128,19 @@ TEST_F(LegacyTest, EventsFireOncePerPass) {
   animation->Evaluate(5);  // a manual step of five passes
   EXPECT_EQ(log->Count("Tick"), 8);
 }
+
+// A copy of an object with a legacy animation plays on its own children from the same times.
+TEST_F(LegacyTest, InstantiatedAnimationPlaysOnItsCopy) {
+  Animation* animation = BuildBlock();
+  animation->Play("Spin");
+  h.Step(15);
+  GameObject* copy = Object::Instantiate(h.Find("Block"));
+  copy->name = "Copy";
+  h.Step(15);
+  EXPECT_NEAR(Part("Copy/Body")->localPosition().x, 5, 1e-2f);
+  EXPECT_NEAR(Body().x, 5, 1e-2f);
+  copy->GetComponent<Animation>()->Stop();
+  h.Step(6);
+  EXPECT_NEAR(Part("Copy/Body")->localPosition().x, 5, 1e-2f);
+  EXPECT_NEAR(Body().x, 6, 1e-2f);
+}
