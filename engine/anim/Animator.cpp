@@ -165,34 +165,33 @@ int Animator::Parameter(std::string_view name, const char* use) const {
   return i;
 }
 
-bool Animator::Mismatch(int index, bool ok, std::string_view name) const {
+bool Animator::Mismatch(bool ok, std::string_view name) const {
   if (ok) return false;
   WarnOnce(Cat("#type ", name), Cat("parameter '", name, "' is of another type"));
-  (void)index;
   return true;
 }
 
 void Animator::SetFloat(std::string_view name, float value) {
   int i = Parameter(name, "SetFloat");
-  if (i < 0 || Mismatch(i, controller_->parameters()[static_cast<size_t>(i)].type == Type::Float, name)) return;
+  if (i < 0 || Mismatch(controller_->parameters()[static_cast<size_t>(i)].type == Type::Float, name)) return;
   params_[static_cast<size_t>(i)].f = value;
 }
 
 float Animator::GetFloat(std::string_view name) const {
   int i = Parameter(name, "GetFloat");
-  if (i < 0 || Mismatch(i, controller_->parameters()[static_cast<size_t>(i)].type == Type::Float, name)) return 0;
+  if (i < 0 || Mismatch(controller_->parameters()[static_cast<size_t>(i)].type == Type::Float, name)) return 0;
   return params_[static_cast<size_t>(i)].f;
 }
 
 void Animator::SetInteger(std::string_view name, int value) {
   int i = Parameter(name, "SetInteger");
-  if (i < 0 || Mismatch(i, controller_->parameters()[static_cast<size_t>(i)].type == Type::Int, name)) return;
+  if (i < 0 || Mismatch(controller_->parameters()[static_cast<size_t>(i)].type == Type::Int, name)) return;
   params_[static_cast<size_t>(i)].i = value;
 }
 
 int Animator::GetInteger(std::string_view name) const {
   int i = Parameter(name, "GetInteger");
-  if (i < 0 || Mismatch(i, controller_->parameters()[static_cast<size_t>(i)].type == Type::Int, name)) return 0;
+  if (i < 0 || Mismatch(controller_->parameters()[static_cast<size_t>(i)].type == Type::Int, name)) return 0;
   return params_[static_cast<size_t>(i)].i;
 }
 
@@ -202,25 +201,25 @@ bool IsBoolLike(Type t) { return t == Type::Bool || t == Type::Trigger; }
 
 void Animator::SetBool(std::string_view name, bool value) {
   int i = Parameter(name, "SetBool");
-  if (i < 0 || Mismatch(i, IsBoolLike(controller_->parameters()[static_cast<size_t>(i)].type), name)) return;
+  if (i < 0 || Mismatch(IsBoolLike(controller_->parameters()[static_cast<size_t>(i)].type), name)) return;
   params_[static_cast<size_t>(i)].b = value;
 }
 
 bool Animator::GetBool(std::string_view name) const {
   int i = Parameter(name, "GetBool");
-  if (i < 0 || Mismatch(i, IsBoolLike(controller_->parameters()[static_cast<size_t>(i)].type), name)) return false;
+  if (i < 0 || Mismatch(IsBoolLike(controller_->parameters()[static_cast<size_t>(i)].type), name)) return false;
   return params_[static_cast<size_t>(i)].b;
 }
 
 void Animator::SetTrigger(std::string_view name) {
   int i = Parameter(name, "SetTrigger");
-  if (i < 0 || Mismatch(i, IsBoolLike(controller_->parameters()[static_cast<size_t>(i)].type), name)) return;
+  if (i < 0 || Mismatch(IsBoolLike(controller_->parameters()[static_cast<size_t>(i)].type), name)) return;
   params_[static_cast<size_t>(i)].b = true;
 }
 
 void Animator::ResetTrigger(std::string_view name) {
   int i = Parameter(name, "ResetTrigger");
-  if (i < 0 || Mismatch(i, IsBoolLike(controller_->parameters()[static_cast<size_t>(i)].type), name)) return;
+  if (i < 0 || Mismatch(IsBoolLike(controller_->parameters()[static_cast<size_t>(i)].type), name)) return;
   params_[static_cast<size_t>(i)].b = false;
 }
 

@@ -152,7 +152,7 @@ class Animator : public Behaviour {
   std::vector<BehaviourInstance>* BehavioursOf(int layer, int state);
   void Restart();
   int Parameter(std::string_view name, const char* use) const;
-  bool Mismatch(int index, bool ok, std::string_view name) const;
+  bool Mismatch(bool ok, std::string_view name) const;
   void WarnOnce(const std::string& key, std::string_view text) const;
   const AnimatorState* State(int layer, int state) const;
   float Multiplier(const AnimatorState& state) const;
