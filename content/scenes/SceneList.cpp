@@ -1,0 +1,14 @@
+#include "content/scenes/SceneList.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
+
+namespace content {
+
+void RegisterScenes() {
+  using engine::SceneRegistry;
+  // The start-up screen; the game's own splash replaces this empty stand-in.
+  SceneRegistry::Register("Splash", [] { engine::GameObject::Create("Main Camera"); });
+}
+
+}  // namespace content
