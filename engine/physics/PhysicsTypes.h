@@ -104,4 +104,20 @@ struct PhysicsContactEvent {
   std::vector<PhysicsContactPoint> contacts;
 };
 
+struct BodySettings {
+  float mass = 1;
+  float drag = 0;
+  float angularDrag = 0.05f;
+  bool useGravity = true;
+  bool isKinematic = false;
+  uint32_t constraints = RigidbodyConstraintsNone;
+};
+
+struct ColliderSettings {
+  ColliderShape shape;
+  bool isTrigger = false;
+  int layer = 0;
+  PhysicMaterialValues material;
+};
+
 }  // namespace engine

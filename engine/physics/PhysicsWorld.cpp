@@ -174,8 +174,9 @@ struct PhysicsWorld::Impl {
     std::vector<int> colliders;  // attached, in attach order
     std::vector<int> children;   // compound child index -> collider
     Vector3 force{0}, torque{0}, dv{0}, dw{0};  // pending for the next step
+    // A kinematic body moved since the last step, and where it was then.
     bool hasTarget = false;
-    btTransform target = btTransform::getIdentity();
+    btTransform from = btTransform::getIdentity();
     Vector3 startVelocity{0};
   };
 
@@ -481,9 +482,6 @@ struct PhysicsWorld::Impl {
     b.rb->forceActivationState(DISABLE_DEACTIVATION);
   }
 
-  // Where the body will be at the next step: a kinematic body's target, else its pose.
-  btTransform PendingPose(const BodyEntry& b) const { return b.hasTarget ? b.target : b.rb->getWorldTransform(); }
-
   void TakeBodyOut(int id) {
     BodyEntry* b = Body(id);
     if (b && b->rb->isInWorld()) world.removeRigidBody(b->rb.get());
@@ -510,12 +508,13 @@ struct PhysicsWorld::Impl {
       btRigidBody& rb = *b.rb;
       if (b.settings.isKinematic) {
         b.startVelocity = Vector3(0);
+        // Bullet gives the body the velocity that carries it from `from` to its pose in this step.
         if (b.hasTarget) {
-          b.startVelocity = FromBt(b.target.getOrigin() - rb.getWorldTransform().getOrigin()) / dt;
-          rb.setInterpolationWorldTransform(rb.getWorldTransform());
-          rb.setWorldTransform(b.target);
+          b.startVelocity = FromBt(rb.getWorldTransform().getOrigin() - b.from.getOrigin()) / dt;
+          rb.setInterpolationWorldTransform(b.from);
           b.hasTarget = false;
-          MoveAttached(b);
+        } else {
+          rb.setInterpolationWorldTransform(rb.getWorldTransform());
         }
         b.force = b.torque = b.dv = b.dw = Vector3(0);
         continue;
@@ -801,20 +800,23 @@ void PhysicsWorld::MoveBody(int body, const Vector3& position, const Quaternion&
     SetBodyPose(body, position, rotation);
     return;
   }
+  if (!b->hasTarget) b->from = b->rb->getWorldTransform();
   b->hasTarget = true;
-  b->target = MakeTransform(position, rotation);
+  b->rb->setWorldTransform(MakeTransform(position, rotation));
+  if (b->rb->isInWorld()) impl_->world.updateSingleAabb(b->rb.get());
+  impl_->MoveAttached(*b);
 }
 
 Vector3 PhysicsWorld::BodyPosition(int body) const {
   const Impl::BodyEntry* b = impl_->Body(body);
   if (!b) return Vector3(0);
-  return FromBt(b->hasTarget ? b->target.getOrigin() : b->rb->getWorldTransform().getOrigin());
+  return FromBt(b->rb->getWorldTransform().getOrigin());
 }
 
 Quaternion PhysicsWorld::BodyRotation(int body) const {
   const Impl::BodyEntry* b = impl_->Body(body);
   if (!b) return Quaternion(1, 0, 0, 0);
-  return FromBt(b->hasTarget ? b->target.getRotation() : b->rb->getWorldTransform().getRotation());
+  return FromBt(b->rb->getWorldTransform().getRotation());
 }
 
 Vector3 PhysicsWorld::Velocity(int body) const {
@@ -947,7 +949,7 @@ void PhysicsWorld::SetColliderPose(int collider, const Vector3& position, const 
   c->rotation = rotation;
   c->scale = scale;
   Impl::BodyEntry* b = impl_->Body(c->body);
-  if (b) c->local = impl_->PendingPose(*b).inverse() * MakeTransform(position, rotation);
+  if (b) c->local = b->rb->getWorldTransform().inverse() * MakeTransform(position, rotation);
   if (rescaled) {
     impl_->TakeBodyOut(c->body);
     impl_->RemoveOwnObject(*c);
@@ -984,7 +986,7 @@ void PhysicsWorld::AttachCollider(int collider, int body) {
   c->body = body;
   c->child = -1;
   if (Impl::BodyEntry* nb = impl_->Body(body)) {
-    c->local = impl_->PendingPose(*nb).inverse() * pose;
+    c->local = nb->rb->getWorldTransform().inverse() * pose;
     nb->colliders.push_back(collider);
     impl_->Insert(collider);
     impl_->RebuildBody(body);

@@ -5,7 +5,7 @@
 // - A collider belongs to at most one body; without one it is static and moved only by SetPose.
 //   Its pose is the world pose and lossy scale of its object; the shape is scaled by it.
 // - A dynamic body moves by the simulation; SetBodyPose teleports it and keeps its velocity.
-//   A kinematic body moves to MoveBody targets over the next step, pushing dynamic bodies.
+//   A kinematic body moves by MoveBody, pushing dynamic bodies in the next step.
 // - Step() runs one fixed step: pending forces, damping, Bullet, then the touching pairs, whose
 //   changes Events() lists (enter, stay, exit; collision and trigger pairs).
 // - Pairs follow DESIGN.md: a collision pair needs a non-kinematic body, a trigger pair a body of
@@ -19,22 +19,6 @@
 #include "engine/physics/PhysicsTypes.h"
 
 namespace engine {
-
-struct BodySettings {
-  float mass = 1;
-  float drag = 0;
-  float angularDrag = 0.05f;
-  bool useGravity = true;
-  bool isKinematic = false;
-  uint32_t constraints = RigidbodyConstraintsNone;
-};
-
-struct ColliderSettings {
-  ColliderShape shape;
-  bool isTrigger = false;
-  int layer = 0;
-  PhysicMaterialValues material;
-};
 
 class PhysicsWorld {
  public:
@@ -54,7 +38,8 @@ class PhysicsWorld {
   const BodySettings& GetBodySettings(int body) const;
   // Teleports the body (a dynamic one keeps its velocity) and the colliders attached to it.
   void SetBodyPose(int body, const Vector3& position, const Quaternion& rotation);
-  // A kinematic body reaches the pose over the next step; a dynamic one is teleported.
+  // A kinematic body is at the pose at once (rays see it there) and the next step gives it the
+  // velocity of that move, so it pushes what it sweeps; a dynamic one is teleported.
   void MoveBody(int body, const Vector3& position, const Quaternion& rotation);
   Vector3 BodyPosition(int body) const;
   Quaternion BodyRotation(int body) const;
