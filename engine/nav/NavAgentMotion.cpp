@@ -46,8 +46,8 @@ bool NavAgentMotion::Warp(const Vector3& p) {
 bool NavAgentMotion::SetDestination(const Vector3& target) {
   if (!mesh_ || !onMesh_) return false;
   dtNavMeshQuery* q = mesh_->query();
-  const float half[3] = {NavMeshData::kProjectHalfExtent, NavMeshData::kProjectHalfExtent,
-                         NavMeshData::kProjectHalfExtent};
+  const float half[3] = {NavMeshData::kDestinationHalfWidth, NavMeshData::kDestinationHalfHeight,
+                         NavMeshData::kDestinationHalfWidth};
   dtPolyRef endRef = 0;
   float end[3];
   if (dtStatusFailed(q->findNearestPoly(&target.x, half, mesh_->filter(), &endRef, end)) || !endRef) return false;

@@ -3,8 +3,9 @@
 // distance, acceleration and braking, turning, stopping and warping. NavMeshAgent wraps it.
 //
 // - The path is planned inside SetDestination, so the remaining distance is known at once.
-// - The destination is projected on the mesh (or, when unreachable, moved to the nearest point
-//   the agent can reach); the agent ends exactly there, at the mesh's height.
+// - The destination is projected on the mesh (searched 4 units around it and 8 up and down; when
+//   unreachable, moved to the nearest point the agent can reach); the agent ends exactly there,
+//   at the mesh's height.
 // - isStopped halts the agent at once and keeps its path; clearing it goes on from rest.
 // - While moving, the rotation turns toward the velocity by at most angularSpeed degrees per
 //   second; otherwise it is left alone.

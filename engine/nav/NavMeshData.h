@@ -35,8 +35,12 @@ class NavMeshData {
   Vector3 boundsMin() const { return boundsMin_; }
   Vector3 boundsMax() const { return boundsMax_; }
 
-  // How far around a point the mesh is searched when a point is projected on it.
+  // How far around a point the mesh is searched when an agent is placed on it.
   static constexpr float kProjectHalfExtent = 2.0f;
+  // How far around a destination: wider, and high, so that a target in the air (a thrown toy)
+  // still finds the floor below it.
+  static constexpr float kDestinationHalfWidth = 4.0f;
+  static constexpr float kDestinationHalfHeight = 8.0f;
 
  private:
   dtNavMesh* mesh_;

@@ -208,3 +208,11 @@ TEST_F(NavAgentMotionTest, StoppingDistanceEndsTheWalkEarly) {
   EXPECT_GT(WalkUntilArrived(), 0);
   EXPECT_NEAR(Distance(agent.position(), agent.destination()), 1, 0.1f);
 }
+
+// A destination in the air (a thrown toy) is projected onto the floor beneath it.
+TEST_F(NavAgentMotionTest, DestinationInTheAirFindsTheFloorBelow) {
+  ASSERT_TRUE(agent.SetDestination({-5, 5, 6}));
+  EXPECT_NEAR(agent.destination().x, -5, 1e-3f);
+  EXPECT_NEAR(agent.destination().z, 6, 1e-3f);
+  EXPECT_NEAR(agent.destination().y, 0, 0.01f);
+}
