@@ -1,5 +1,7 @@
 #include "engine/nav/NavMeshSurface.h"
 
+#include <algorithm>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/nav/NavMeshSystem.h"

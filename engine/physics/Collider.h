@@ -5,8 +5,11 @@
 //
 // - It moves with the nearest enabled Rigidbody on its object or a parent (attachedRigidbody);
 //   without one it is static and follows its object.
+// - Collision calls need at least one non-kinematic body in the pair; trigger calls need at least
+//   one body of either kind. Colliders of the same body never meet.
 // - Contact and trigger calls go to the behaviours of its object and, when it differs, of its
-//   body's object; disabled behaviours receive them too, behaviours being destroyed do not.
+//   body's object; disabled behaviours receive them too, behaviours being destroyed do not. A
+//   collider disabled or removed while touching leaves without an exit call.
 // - Shapes are given in the object's space and scaled by the object's lossy scale.
 
 #include <memory>

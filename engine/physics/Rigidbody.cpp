@@ -1,5 +1,7 @@
 #include "engine/physics/Rigidbody.h"
 
+#include <algorithm>
+
 #include "engine/core/GameObject.h"
 #include "engine/physics/PhysicsSystem.h"
 

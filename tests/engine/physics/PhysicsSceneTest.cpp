@@ -447,6 +447,29 @@ TEST_F(PhysicsSceneTest, MovePositionMovesAKinematicBodyInTheNextStep) {
   EXPECT_NEAR(lift->transform()->position().y, 2, 1e-5f);
 }
 
+// A kinematic body under a moving parent rides along, and meets the triggers on its way.
+TEST_F(PhysicsSceneTest, KinematicBodyRidesOnItsParent) {
+  GameObject* plane = GameObject::Create("Plane");
+  plane->AddComponent<BoxCollider>()->size = {3, 0.2f, 3};
+  plane->AddComponent<Rigidbody>()->SetIsKinematic(true);
+  GameObject* rider = MakeBall("Rider", {0, 0.6f, 0}, true);
+  rider->transform()->SetParent(plane->transform());
+  GameObject* coin = GameObject::Create("Coin");
+  coin->transform()->SetPosition({4, 0.6f, 0});
+  coin->AddComponent<SphereCollider>()->isTrigger = true;
+  auto* coinLog = coin->AddComponent<ContactLog>();
+  for (int i = 0; i < 30; ++i) {
+    plane->transform()->Translate({0.2f, 0, 0}, Transform::Space::World);
+    h.Step();
+  }
+  Rigidbody* rb = rider->GetComponent<Rigidbody>();
+  EXPECT_NEAR(rb->position().x, 6, 1e-4f);
+  EXPECT_NEAR(rider->transform()->position().x, 6, 1e-4f);
+  EXPECT_EQ(coinLog->Count("TriggerEnter"), 1);
+  EXPECT_EQ(coinLog->First("TriggerEnter")->other, "Rider");
+  EXPECT_EQ(coinLog->Count("CollisionEnter"), 0);
+}
+
 // A ray against one given collider ignores the others in front of it.
 TEST_F(PhysicsSceneTest, RayAgainstOneCollider) {
   GameObject* front = GameObject::Create("Front");
