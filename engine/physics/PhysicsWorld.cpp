@@ -905,7 +905,6 @@ void PhysicsWorld::RemoveCollider(int collider) {
   if (Impl::BodyEntry* b = impl_->Body(body)) {
     impl_->TakeBodyOut(body);
     b->colliders.erase(std::remove(b->colliders.begin(), b->colliders.end(), collider), b->colliders.end());
-    c->shape.reset();
     impl_->RebuildBody(body);
   }
   c->shape.reset();
