@@ -21,7 +21,9 @@ class KeptComponent : public engine::Behaviour {
   // nothing more.
   bool TakeSingleton() {
     if (s_singleton && s_singleton.get() != this) {
-      engine::Object::DestroyImmediate(this);
+      // Removed at the end of the frame; from now on it gets no further call. (Removing it at
+      // once would make the object skip the Awake of the component after it.)
+      engine::Object::Destroy(this);
       return false;
     }
     engine::Object::DontDestroyOnLoad(gameObject());
