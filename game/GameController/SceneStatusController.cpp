@@ -10,6 +10,7 @@
 #include "GameManager/GameSaveManager.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
+#include "engine/device/Screen.h"
 
 using engine::Cat;
 using engine::Log;
@@ -30,17 +31,12 @@ int AddCoins(int balance, int change) {
   return static_cast<int>(sum);
 }
 
-// The screen never dims or sleeps while the game runs.
-void KeepScreenAwake() {
-  // Until the device module is in, there is no screen setting to change; this is the one place
-  // that sets it: engine::Screen::SetSleepTimeout(engine::Screen::NeverSleep).
-}
-
 }  // namespace
 
 void SceneStatusController::Awake() {
   if (!TakeSingleton()) return;
-  KeepScreenAwake();
+  // The screen never dims or sleeps while the game runs; nothing sets it back.
+  engine::Screen::SetSleepTimeout(engine::Screen::NeverSleep);
 }
 
 void SceneStatusController::Start() { InitCurrentScene(); }

@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
+#include "engine/device/Screen.h"
 #include "GameManager/GameSaveManager.h"
 #include "engine/storage/Prefs.h"
 #include "game/ProgressFixture.h"
@@ -141,4 +142,13 @@ TEST_F(GameDataTest, ShowingHintFlagResetsWithTheProcess) {
   GameData::IsGuide = true;
   h().Restart();
   EXPECT_FALSE(GameData::IsGuide);
+}
+
+// From the first progress controller on, the screen is set never to sleep.
+TEST_F(GameDataTest, ScreenNeverSleepsOnceTheControllerExists) {
+  EXPECT_EQ(engine::Screen::sleepTimeout(), engine::Screen::SystemSetting);
+  h().Load("LaterRoom");
+  EXPECT_EQ(engine::Screen::sleepTimeout(), engine::Screen::NeverSleep);
+  h().Step();
+  EXPECT_EQ(engine::Screen::sleepTimeout(), engine::Screen::NeverSleep);
 }
