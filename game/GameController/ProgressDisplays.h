@@ -38,10 +38,11 @@ class ProgressDisplays {
    protected:
     ~LevelDisplay() = default;
   };
-  // The level-up popup, which reads the reward of the completed level itself.
+  // The level-up popup, which reads the reward of the completed level itself. A panel's own
+  // Show is static, so the popup opens through this one (by calling its Show).
   class LevelUpPopup {
    public:
-    virtual void Show() = 0;
+    virtual void ShowLevelUp() = 0;
 
    protected:
     ~LevelUpPopup() = default;

@@ -94,7 +94,7 @@ void SceneStatusController::ChangeCurrentLevel() {
   } else {
     Log::Warning(Cat("[SceneStatusController] the level table has no reward for level ", completed));
   }
-  if (auto* popup = ProgressDisplays::upgradePopup.get()) popup->Show();
+  if (auto* popup = ProgressDisplays::upgradePopup.get()) popup->ShowLevelUp();
 }
 
 void SceneStatusController::InitCurrentLevel() {

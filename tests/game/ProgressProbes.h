@@ -58,7 +58,7 @@ class DisplayProbe : public engine::Behaviour,
     Record(engine::Cat(label, " exp ", current, "/", max));
   }
   void ChangeCurrentLevel(int level) override { Record(engine::Cat(label, " level ", level)); }
-  void Show() override { Record(label + " show"); }
+  void ShowLevelUp() override { Record(label + " show"); }
 
  private:
   void Record(std::string what) {
