@@ -6,6 +6,8 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/ProcessStatic.h"
+#include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
 #include "engine/platform/headless/HeadlessPlatform.h"
@@ -45,6 +47,9 @@ void Harness::SetContent(std::function<void()> install, std::filesystem::path co
 }
 
 Harness::Harness(HarnessOptions options) {
+  // Each harness is a fresh process: statics a previous test left behind go back to their start.
+  StaticResets::ResetAll();
+  Random::ClearScript();
   log_ = std::make_unique<LogCapture>();
   if (options.dataDir.empty()) {
     dataDir_ = MakeTempDir();
