@@ -30,11 +30,15 @@ Ray UICamera::ScreenPointToRay(Vector2 s) const {
   return Ray(ScreenToWorldPoint({s.x, s.y, 0}), transform()->forward());
 }
 
-Vector2 UICamera::WorldToLayout(Vector3 world) const {
+Matrix4 UICamera::WorldToLayoutMatrix() const {
   float h = UIRoot::LayoutHeight() / 2;
-  Vector3 v = Vector3(worldToView() * Vector4(world, 1));
-  return {UIRoot::kLayoutWidth / 2 + v.x / orthographicSize_ * h, h + v.y / orthographicSize_ * h};
+  float k = h / orthographicSize_;
+  Matrix4 toLayout = glm::translate(Matrix4(1.0f), Vector3(UIRoot::kLayoutWidth / 2, h, 0)) *
+                     glm::scale(Matrix4(1.0f), Vector3(k, k, 1));
+  return toLayout * worldToView();
 }
+
+Vector2 UICamera::WorldToLayout(Vector3 world) const { return Vector2(WorldToLayoutMatrix() * Vector4(world, 1)); }
 
 UICamera* UICamera::main() {
   World* w = World::Current();

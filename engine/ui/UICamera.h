@@ -27,8 +27,10 @@ class UICamera : public Behaviour {
   Vector3 ScreenToWorldPoint(Vector3 screen) const;
   Vector3 WorldToScreenPoint(Vector3 world) const;
   Ray ScreenPointToRay(Vector2 screen) const;
-  // World to the draw list's layout space (480 units across the screen, from the bottom-left).
+  // World to the draw list's layout space (480 units across the screen, from the bottom-left),
+  // and the matrix that does it (x and y of the result).
   Vector2 WorldToLayout(Vector3 world) const;
+  Matrix4 WorldToLayoutMatrix() const;
   // From world space to the camera's view (camera at the origin looking along +z; no scale).
   Matrix4 worldToView() const;
 

@@ -1,6 +1,7 @@
 #include "engine/ui/UIPanel.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/ui/ComponentKinds.h"
 
 namespace engine {
 
@@ -23,7 +24,7 @@ bool UIPanel::IsInsideClip(Vector3 p) const {
 
 UIPanel* UIPanel::parentPanel() const {
   Transform* parent = transform()->parent();
-  return parent ? parent->gameObject()->GetComponentInParent<UIPanel>() : nullptr;
+  return parent ? ComponentKinds::FindInParent<UIPanel>(parent->gameObject()) : nullptr;
 }
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/ui/ComponentKinds.h"
 #include "engine/ui/UIEventReceiver.h"
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UiSystem.h"
@@ -37,8 +38,8 @@ float UIWidget::finalAlpha() const {
   float a = 1;
   for (const Transform* t = transform(); t; t = t->parent()) {
     for (auto& c : t->gameObject()->components()) {
-      if (auto* w = dynamic_cast<const UIWidget*>(c.get())) a *= w->alpha();
-      else if (auto* p = dynamic_cast<const UIPanel*>(c.get())) a *= p->alpha();
+      if (auto* w = ComponentKinds::As<UIWidget>(c.get())) a *= w->alpha();
+      else if (auto* p = ComponentKinds::As<UIPanel>(c.get())) a *= p->alpha();
     }
   }
   return a;
@@ -47,8 +48,8 @@ float UIWidget::finalAlpha() const {
 bool UIWidget::WantsHits() const {
   if (raycastTarget_) return true;
   for (auto& c : gameObject()->components()) {
-    auto* r = dynamic_cast<const UIEventReceiver*>(c.get());
-    auto* b = dynamic_cast<const Behaviour*>(c.get());
+    auto* r = ComponentKinds::As<UIEventReceiver>(c.get());
+    auto* b = r ? ComponentKinds::As<Behaviour>(c.get()) : nullptr;
     if (r && b && b->isActiveAndEnabled() && r->WantsHits()) return true;
   }
   return false;
@@ -72,7 +73,7 @@ std::array<Vector3, 4> UIWidget::worldCorners() const {
           t->TransformPoint({r.xMax(), r.yMax(), 0}), t->TransformPoint({r.xMax(), r.y, 0})};
 }
 
-UIPanel* UIWidget::panel() const { return gameObject()->GetComponentInParent<UIPanel>(); }
+UIPanel* UIWidget::panel() const { return ComponentKinds::FindInParent<UIPanel>(gameObject()); }
 
 bool UIWidget::isVisible() const {
   if (!isActiveAndEnabled()) return false;

@@ -9,6 +9,7 @@
 #include "engine/time/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/ComponentKinds.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIButton.h"
@@ -41,21 +42,22 @@ void Send(GameObject* go, F&& f) {
   if (!go || !go->IsAlive()) return;
   std::vector<Ref<Component>> receivers;
   for (auto& c : go->components())
-    if (dynamic_cast<UIEventReceiver*>(c.get())) receivers.push_back(Ref<Component>(c.get()));
+    if (ComponentKinds::Is<UIEventReceiver>(c.get())) receivers.push_back(Ref<Component>(c.get()));
   for (auto& r : receivers) {
     Component* c = r.get();
     if (!c) continue;
-    auto* b = dynamic_cast<Behaviour*>(c);
+    auto* b = ComponentKinds::As<Behaviour>(c);
     if (b && !b->isActiveAndEnabled()) continue;
-    f(*dynamic_cast<UIEventReceiver*>(c));
+    f(*ComponentKinds::As<UIEventReceiver>(c));
   }
 }
 
 bool HasReceiver(GameObject* go, bool (*want)(const UIEventReceiver&)) {
   for (auto& c : go->components()) {
-    auto* r = dynamic_cast<UIEventReceiver*>(c.get());
-    auto* b = dynamic_cast<Behaviour*>(c.get());
-    if (r && (!b || b->isActiveAndEnabled()) && want(*r)) return true;
+    auto* r = ComponentKinds::As<UIEventReceiver>(c.get());
+    if (!r) continue;
+    auto* b = ComponentKinds::As<Behaviour>(c.get());
+    if ((!b || b->isActiveAndEnabled()) && want(*r)) return true;
   }
   return false;
 }
@@ -76,9 +78,49 @@ bool PointInQuad(Vector2 p, const Vector2 (&q)[4]) {
 
 using DrawKey = std::tuple<int, uint64_t, int, uint64_t>;
 
-DrawKey KeyOf(const UIWidget& w) {
-  UIPanel* p = w.panel();
+DrawKey KeyOf(const UIWidget& w, const UIPanel* p) {
   return {p ? p->depth() : 0, p ? p->creationOrder() : 0, w.depth(), w.creationOrder()};
+}
+
+// Visible (see UIWidget::isVisible), with the widget's panel found once.
+bool Visible(const UIWidget& w, UIPanel*& panel) {
+  if (!w.isActiveAndEnabled()) return false;
+  panel = w.panel();
+  if (panel && !panel->isActiveAndEnabled()) return false;
+  return w.finalAlpha() > 0.001f;
+}
+
+void LayoutCorners(const UIWidget& w, const Matrix4& toLayout, Vector2 (&out)[4]) {
+  Rect r = w.localRect();
+  Matrix4 m = toLayout * w.transform()->localToWorldMatrix();
+  const Vector4 local[4] = {{r.x, r.y, 0, 1}, {r.x, r.yMax(), 0, 1}, {r.xMax(), r.yMax(), 0, 1}, {r.xMax(), r.y, 0, 1}};
+  for (int i = 0; i < 4; ++i) out[i] = Vector2(m * local[i]);
+}
+
+// The layout-space clip of the widget's panels, from `panel` up (false when none clips).
+bool ClipOf(UIPanel* panel, const Matrix4& toLayout, Rect& clip) {
+  bool any = false;
+  for (UIPanel* p = panel; p; p = p->parentPanel()) {
+    if (p->clipping() == UIPanel::Clipping::None) continue;
+    Rect r = p->ClipRect();
+    Matrix4 m = toLayout * p->transform()->localToWorldMatrix();
+    Vector2 lo{1e9f, 1e9f}, hi{-1e9f, -1e9f};
+    for (Vector4 c : {Vector4(r.x, r.y, 0, 1), Vector4(r.x, r.yMax(), 0, 1), Vector4(r.xMax(), r.yMax(), 0, 1),
+                      Vector4(r.xMax(), r.y, 0, 1)}) {
+      Vector2 l = Vector2(m * c);
+      lo = glm::min(lo, l);
+      hi = glm::max(hi, l);
+    }
+    if (!any) {
+      clip = {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
+      any = true;
+    } else {
+      float x0 = std::max(clip.x, lo.x), y0 = std::max(clip.y, lo.y);
+      float x1 = std::min(clip.xMax(), hi.x), y1 = std::min(clip.yMax(), hi.y);
+      clip = {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+    }
+  }
+  return any;
 }
 
 // The sum of the sinking of pressed buttons at or above the object, in layout units.
@@ -88,8 +130,8 @@ Vector2 PressOffset(Transform* t, ToLayout&& toLayout) {
   for (Transform* a = t; a; a = a->parent()) {
     GameObject* go = a->gameObject();
     float sink = 0;
-    if (auto* b = go->GetComponent<UIButton>(); b && b->isPressed() && b->isActiveAndEnabled()) sink = b->sinkUnits();
-    if (auto* b = go->GetComponent<Button>(); b && b->isPressed() && b->isActiveAndEnabled()) sink = 2;
+    if (auto* b = ComponentKinds::Find<UIButton>(go); b && b->isPressed() && b->isActiveAndEnabled()) sink = b->sinkUnits();
+    if (auto* b = ComponentKinds::Find<Button>(go); b && b->isPressed() && b->isActiveAndEnabled()) sink = 2;
     if (sink != 0) off += toLayout(a->TransformPoint({0, -sink, 0})) - toLayout(a->position());
   }
   return off;
@@ -102,11 +144,11 @@ Vector2 PixelSnap(Vector2 layoutOrigin) {
   return (glm::round(px) - px) * perPixel;
 }
 
-void AppendMesh(UiDrawList& list, const UiMesh& mesh, const Matrix4& toWorld,
-                const std::function<Vector2(Vector3)>& toLayout, Vector2 offset) {
+// Adds the mesh, its local positions taken to layout space by `toLayout`, then moved.
+void AppendMesh(UiDrawList& list, const UiMesh& mesh, const Matrix4& toLayout, Vector2 offset) {
   for (const auto& b : mesh.batches()) {
     std::vector<UiVertex> verts = b.vertices;
-    for (auto& v : verts) v.position = toLayout(Vector3(toWorld * Vector4(v.position, 0, 1))) + offset;
+    for (auto& v : verts) v.position = Vector2(toLayout * Vector4(v.position, 0, 1)) + offset;
     list.AddTriangles(b.texture, verts, b.indices);
   }
 }
@@ -114,7 +156,7 @@ void AppendMesh(UiDrawList& list, const UiMesh& mesh, const Matrix4& toWorld,
 void CollectGraphics(Transform* t, std::vector<Graphic*>& out) {
   if (!t->gameObject()->activeInHierarchy()) return;
   for (auto& c : t->gameObject()->components())
-    if (auto* g = dynamic_cast<Graphic*>(c.get()); g && g->isActiveAndEnabled()) out.push_back(g);
+    if (auto* g = ComponentKinds::As<Graphic>(c.get()); g && g->isActiveAndEnabled()) out.push_back(g);
   for (Transform* c : t->children()) CollectGraphics(c, out);
 }
 
@@ -274,36 +316,13 @@ void UiSystem::PressEnded(int finger, Vector2 pos, bool canceled) {
 bool UiSystem::WidgetLayoutCorners(const UIWidget& w, Vector2 (&out)[4]) const {
   UICamera* cam = eventCamera();
   if (!cam) return false;
-  auto corners = w.worldCorners();
-  for (int i = 0; i < 4; ++i) out[i] = cam->WorldToLayout(corners[i]);
+  LayoutCorners(w, cam->WorldToLayoutMatrix(), out);
   return true;
 }
 
 bool UiSystem::WidgetClip(const UIWidget& w, Rect& clip) const {
   UICamera* cam = eventCamera();
-  if (!cam) return false;
-  bool any = false;
-  for (UIPanel* p = w.panel(); p; p = p->parentPanel()) {
-    if (p->clipping() == UIPanel::Clipping::None) continue;
-    Rect r = p->ClipRect();
-    Transform* t = p->transform();
-    Vector2 lo{1e9f, 1e9f}, hi{-1e9f, -1e9f};
-    for (Vector3 c : {Vector3(r.x, r.y, 0), Vector3(r.x, r.yMax(), 0), Vector3(r.xMax(), r.yMax(), 0),
-                      Vector3(r.xMax(), r.y, 0)}) {
-      Vector2 l = cam->WorldToLayout(t->TransformPoint(c));
-      lo = glm::min(lo, l);
-      hi = glm::max(hi, l);
-    }
-    if (!any) {
-      clip = {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
-      any = true;
-    } else {
-      float x0 = std::max(clip.x, lo.x), y0 = std::max(clip.y, lo.y);
-      float x1 = std::min(clip.xMax(), hi.x), y1 = std::min(clip.yMax(), hi.y);
-      clip = {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
-    }
-  }
-  return any;
+  return cam && ClipOf(w.panel(), cam->WorldToLayoutMatrix(), clip);
 }
 
 bool UiSystem::RaycastToolkit(Vector2 screen, UIHit& hit) {
@@ -319,15 +338,18 @@ bool UiSystem::RaycastToolkit(Vector2 screen, UIHit& hit) {
   Vector2 l = screen * (UIRoot::kLayoutWidth / px.x);
   UIWidget* best = nullptr;
   DrawKey bestKey{};
+  Matrix4 toLayout = cam->WorldToLayoutMatrix();
   for (auto& ref : widgets_) {
     UIWidget* w = ref.get();
-    if (!w || !w->isVisible() || !w->WantsHits()) continue;
+    UIPanel* panel = nullptr;
+    if (!w || !w->WantsHits() || !Visible(*w, panel)) continue;
     Vector2 q[4];
-    if (!WidgetLayoutCorners(*w, q) || !PointInQuad(l, q)) continue;
+    LayoutCorners(*w, toLayout, q);
+    if (!PointInQuad(l, q)) continue;
     Rect clip;
-    if (WidgetClip(*w, clip) && !(l.x >= clip.x && l.x <= clip.xMax() && l.y >= clip.y && l.y <= clip.yMax()))
+    if (ClipOf(panel, toLayout, clip) && !(l.x >= clip.x && l.x <= clip.xMax() && l.y >= clip.y && l.y <= clip.yMax()))
       continue;
-    DrawKey k = KeyOf(*w);
+    DrawKey k = KeyOf(*w, panel);
     if (!best || k > bestKey) {
       best = w;
       bestKey = k;
@@ -378,7 +400,8 @@ std::vector<UIWidget*> UiSystem::WidgetsInDrawOrder() const {
   std::vector<std::pair<DrawKey, UIWidget*>> keyed;
   for (auto& ref : widgets_) {
     UIWidget* w = ref.get();
-    if (w && w->isVisible()) keyed.push_back({KeyOf(*w), w});
+    UIPanel* panel = nullptr;
+    if (w && Visible(*w, panel)) keyed.push_back({KeyOf(*w, panel), w});
   }
   std::sort(keyed.begin(), keyed.end(), [](auto& a, auto& b) { return a.first < b.first; });
   std::vector<UIWidget*> out;
@@ -390,21 +413,23 @@ void UiSystem::DrawToolkit(UiDrawList& list) {
   UICamera* cam = eventCamera();
   if (!cam) return;
   float pixelsPerLayout = ScreenPixels().x / UIRoot::kLayoutWidth;
-  std::function<Vector2(Vector3)> toLayout = [cam](Vector3 p) { return cam->WorldToLayout(p); };
+  Matrix4 toLayout = cam->WorldToLayoutMatrix();
+  std::function<Vector2(Vector3)> project = [&toLayout](Vector3 p) { return Vector2(toLayout * Vector4(p, 1)); };
   UiMesh mesh;
   for (UIWidget* w : WidgetsInDrawOrder()) {
     Transform* t = w->transform();
-    Vector2 o = toLayout(t->position());
-    float ppu = glm::length(toLayout(t->TransformPoint({1, 0, 0})) - o) * pixelsPerLayout;
+    Matrix4 m = toLayout * t->localToWorldMatrix();
+    Vector2 o = Vector2(m[3]);
+    float ppu = glm::length(Vector2(m[0])) * pixelsPerLayout;
     mesh.Clear();
     w->OnFill(mesh, ppu);
     if (mesh.empty()) continue;
     Rect clip;
-    if (WidgetClip(*w, clip)) list.SetClip(clip);
+    if (ClipOf(w->panel(), toLayout, clip)) list.SetClip(clip);
     else list.ClearClip();
-    Vector2 offset = PressOffset(t, toLayout);
+    Vector2 offset = PressOffset(t, project);
     if (w->SnapsToPixels()) offset += PixelSnap(o + offset);
-    AppendMesh(list, mesh, t->localToWorldMatrix(), toLayout, offset);
+    AppendMesh(list, mesh, m, offset);
   }
   list.ClearClip();
 }
@@ -419,23 +444,27 @@ void UiSystem::DrawElements(UiDrawList& list) {
   UiMesh mesh;
   for (Canvas* canvas : canvases) {
     Matrix4 worldToCanvas = canvas->transform()->worldToLocalMatrix();
-    std::function<Vector2(Vector3)> toLayout = [canvas, worldToCanvas](Vector3 p) {
-      return canvas->CanvasToLayout(Vector2(worldToCanvas * Vector4(p, 1)));
+    // Canvas units to layout: a scale and a shift, the same for every point.
+    Vector2 c0 = canvas->CanvasToLayout({0, 0}), k = canvas->CanvasToLayout({1, 1}) - c0;
+    Matrix4 worldToLayout =
+        glm::translate(Matrix4(1.0f), Vector3(c0, 0)) * glm::scale(Matrix4(1.0f), Vector3(k, 1)) * worldToCanvas;
+    std::function<Vector2(Vector3)> project = [&worldToLayout](Vector3 p) {
+      return Vector2(worldToLayout * Vector4(p, 1));
     };
     float pixelsPerCanvas = canvas->scaleFactor();
     std::vector<Graphic*> graphics;
     CollectGraphics(canvas->transform(), graphics);
     for (Graphic* g : graphics) {
       Transform* t = g->transform();
-      Vector2 a = Vector2(worldToCanvas * Vector4(t->position(), 1));
-      Vector2 b = Vector2(worldToCanvas * Vector4(t->TransformPoint({1, 0, 0}), 1));
-      float ppu = glm::length(b - a) * pixelsPerCanvas;
+      Matrix4 toCanvas = worldToCanvas * t->localToWorldMatrix();
+      float ppu = glm::length(Vector2(toCanvas[0])) * pixelsPerCanvas;
       mesh.Clear();
       g->Fill(mesh, ppu);
       if (mesh.empty()) continue;
-      Vector2 offset = PressOffset(t, toLayout);
-      if (g->SnapsToPixels()) offset += PixelSnap(toLayout(t->position()) + offset);
-      AppendMesh(list, mesh, t->localToWorldMatrix(), toLayout, offset);
+      Matrix4 toLayout = worldToLayout * t->localToWorldMatrix();
+      Vector2 offset = PressOffset(t, project);
+      if (g->SnapsToPixels()) offset += PixelSnap(Vector2(toLayout[3]) + offset);
+      AppendMesh(list, mesh, toLayout, offset);
     }
   }
 }
