@@ -51,6 +51,7 @@ class UIButton : public Behaviour, public UIEventReceiver {
   bool WantsHits() const override { return isEnabled_; }
 
   void Awake() override;
+  void Start() override { CheckTappable(gameObject(), "button"); }
   void OnEnable() override { UpdateLook(); }
   void OnDisable() override;
 

@@ -28,6 +28,9 @@ class UIEventReceiver {
   virtual bool WantsHits() const { return true; }
   // True when this receiver uses drags itself; otherwise a drag goes to the scroll view above.
   virtual bool WantsDrag() const { return false; }
+
+  // Warns once when the receiver's object has no widget, as nothing could then be tapped.
+  static void CheckTappable(const GameObject* go, const char* what);
 };
 
 }  // namespace engine

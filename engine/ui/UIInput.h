@@ -43,7 +43,10 @@ class UIInput : public Behaviour, public UIEventReceiver {
   void OnSelect(bool selected) override;
   void Update() override;
   void OnDisable() override;
-  void Start() override { UpdateLabel(); }
+  void Start() override {
+    CheckTappable(gameObject(), "input field");
+    UpdateLabel();
+  }
 
  private:
   void Insert(const std::string& text);

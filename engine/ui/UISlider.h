@@ -21,6 +21,7 @@ class UISlider : public UIProgressBar, public UIEventReceiver {
   void OnDrag(Vector2 delta) override;
   bool WantsDrag() const override { return true; }
   void OnEnable() override;
+  void Start() override { CheckTappable(gameObject(), "slider"); }
   void ForceUpdate() override;
 
  private:

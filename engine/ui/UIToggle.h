@@ -33,6 +33,7 @@ class UIToggle : public Behaviour, public UIEventReceiver {
   void AddOnChange(Handler h);
 
   void OnClick() override;
+  void Start() override { CheckTappable(gameObject(), "toggle"); }
   void OnEnable() override { UpdateLook(); }
 
  private:
