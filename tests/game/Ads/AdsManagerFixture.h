@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Ads/MobileAdsManager.h"
+#include "content/scenes/MobileAdsObject.h"
 #include "engine/ads/AdPlaceholder.h"
 #include "engine/ads/AdScript.h"
 #include "engine/ads/StandInAdService.h"
@@ -50,7 +51,7 @@ class AdsManagerTest : public gametest::GameTest {
     GameTest::SetUp();
     using engine::GameObject;
     engine::SceneRegistry::Register("AdsRoom", [] {
-      GameObject::Create("MobileAdsManager")->AddComponent<MobileAdsManager>();
+      content::MakeMobileAdsManager();
       GameObject::Create("Floor");
     });
     engine::SceneRegistry::Register("AdsNext", [] { GameObject::Create("Next"); });

@@ -53,7 +53,7 @@ class RewardedTest : public AdsManagerTest {
   RewardGiver* giver = nullptr;
   void StartWithGiver() {
     SceneRegistry::Register("AdsGiver", [] {
-      GameObject::Create("MobileAdsManager")->AddComponent<MobileAdsManager>();
+      content::MakeMobileAdsManager();
       GameObject::Create("Giver")->AddComponent<RewardGiver>();
     });
     h().Load("AdsGiver");
