@@ -356,3 +356,16 @@ TEST_F(AdsManagerTest, ReloadVideoAds) {
   h().Step(4);
   EXPECT_TRUE(M()->IsVideoAdLoaded);
 }
+
+// A failed second-service initialisation is only logged: no placement is ever loaded in that
+// run, and the first service works on.
+TEST_F(AdsManagerTest, VideoServiceInitialisationFails) {
+  video().ScriptInit({AdScript::Init::Fail, 0.0, "blocked"});
+  StartRoom();
+  EXPECT_TRUE(h().Log().Contains("Init Failed: [INTERNAL_ERROR]: blocked"));
+  EXPECT_TRUE(video().Loads().empty());
+  EXPECT_FALSE(M()->IsVideoReady());
+  EXPECT_FALSE(M()->IsRewardedVideoReady());
+  EXPECT_TRUE(M()->IsInterstitialReady());
+  EXPECT_TRUE(M()->IsCanShowReward());
+}
