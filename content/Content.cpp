@@ -1,10 +1,14 @@
 #include "content/Content.h"
 
 #include "content/scenes/SceneList.h"
+#include "content/sounds/SoundList.h"
 
 namespace content {
 
-void Install() { RegisterScenes(); }
+void Install() {
+  RegisterScenes();
+  RegisterSounds();
+}
 
 std::string FirstScene() { return "Splash"; }
 

@@ -9,6 +9,7 @@ namespace {
 enum class EventType { Down, Move, Up, Cancel, Hover, Key, Text };
 
 struct RawEvent {
+  explicit RawEvent(EventType t) : type(t) {}
   EventType type;
   int finger = 0;
   Vector2 pos{0, 0};
@@ -122,7 +123,7 @@ bool Input::GetButtonUp(std::string_view name) {
 }
 
 void Input::QueuePointerDown(int finger, Vector2 position, int mouseButton) {
-  RawEvent e{EventType::Down};
+  RawEvent e(EventType::Down);
   e.finger = finger;
   e.pos = position;
   e.button = mouseButton;
@@ -130,14 +131,14 @@ void Input::QueuePointerDown(int finger, Vector2 position, int mouseButton) {
 }
 
 void Input::QueuePointerMove(int finger, Vector2 position) {
-  RawEvent e{EventType::Move};
+  RawEvent e(EventType::Move);
   e.finger = finger;
   e.pos = position;
   S().queue.push_back(e);
 }
 
 void Input::QueuePointerUp(int finger, Vector2 position, bool canceled, int mouseButton) {
-  RawEvent e{canceled ? EventType::Cancel : EventType::Up};
+  RawEvent e(canceled ? EventType::Cancel : EventType::Up);
   e.finger = finger;
   e.pos = position;
   e.button = mouseButton;
@@ -145,20 +146,20 @@ void Input::QueuePointerUp(int finger, Vector2 position, bool canceled, int mous
 }
 
 void Input::QueueMouseMove(Vector2 position) {
-  RawEvent e{EventType::Hover};
+  RawEvent e(EventType::Hover);
   e.pos = position;
   S().queue.push_back(e);
 }
 
 void Input::QueueKey(KeyCode key, bool down) {
-  RawEvent e{EventType::Key};
+  RawEvent e(EventType::Key);
   e.key = key;
   e.down = down;
   S().queue.push_back(e);
 }
 
 void Input::QueueText(std::string_view text) {
-  RawEvent e{EventType::Text};
+  RawEvent e(EventType::Text);
   e.text = std::string(text);
   S().queue.push_back(e);
 }

@@ -6,6 +6,8 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/ProcessStatic.h"
+#include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
 #include "engine/platform/headless/HeadlessPlatform.h"
@@ -18,6 +20,11 @@ namespace {
 std::function<void()>& ContentInstaller() {
   static std::function<void()> install;
   return install;
+}
+
+std::filesystem::path& ContentDir() {
+  static std::filesystem::path dir;
+  return dir;
 }
 
 std::filesystem::path MakeTempDir() {
@@ -34,9 +41,15 @@ std::filesystem::path MakeTempDir() {
 
 }  // namespace
 
-void Harness::SetContent(std::function<void()> install) { ContentInstaller() = std::move(install); }
+void Harness::SetContent(std::function<void()> install, std::filesystem::path contentDir) {
+  ContentInstaller() = std::move(install);
+  ContentDir() = std::move(contentDir);
+}
 
 Harness::Harness(HarnessOptions options) {
+  // Each harness is a fresh process: statics a previous test left behind go back to their start.
+  StaticResets::ResetAll();
+  Random::ClearScript();
   log_ = std::make_unique<LogCapture>();
   if (options.dataDir.empty()) {
     dataDir_ = MakeTempDir();
@@ -53,6 +66,7 @@ Harness::Harness(HarnessOptions options) {
   platform_ = platform.get();
   EngineOptions eo;
   eo.dataDir = dataDir_;
+  eo.builtInContentDir = ContentDir();
   engine_ = std::make_unique<Engine>(std::move(platform), eo);
 }
 
@@ -148,10 +162,6 @@ GameObject* Harness::Find(const std::string& path) const {
   return nullptr;
 }
 
-void Harness::Restart() {
-  engine_->Restart();
-  auto install = ContentInstaller();
-  (void)install;
-}
+void Harness::Restart() { engine_->Restart(); }
 
 }  // namespace engine::testing

@@ -42,8 +42,9 @@ class Harness {
   Harness(const Harness&) = delete;
   Harness& operator=(const Harness&) = delete;
 
-  // The function that registers the content (scenes, prefabs); the test main sets it.
-  static void SetContent(std::function<void()> install);
+  // The function that registers the content (scenes, prefabs) and the content folder that text
+  // resources are read from; the test main sets both.
+  static void SetContent(std::function<void()> install, std::filesystem::path contentDir = {});
 
   // Requests the scene and runs the frame at whose end it loads. Its Start calls come with the
   // next frame.

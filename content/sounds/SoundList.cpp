@@ -1,0 +1,15 @@
+#include "content/sounds/SoundList.h"
+
+#include "content/sounds/InterfaceSounds.h"
+#include "engine/audio/ClipRegistry.h"
+
+namespace content {
+
+void RegisterSounds() {
+  using engine::ClipRegistry;
+  ClipRegistry::Register("Sounds/ButtonClick", InterfaceSounds::ButtonClick);
+  ClipRegistry::Register("Sounds/PurchaseChime", InterfaceSounds::PurchaseChime);
+  ClipRegistry::Register("Sounds/MusicLoop", InterfaceSounds::MusicLoop);
+}
+
+}  // namespace content
