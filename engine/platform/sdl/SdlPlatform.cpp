@@ -6,6 +6,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/platform/sdl/SdlAudioDevice.h"
+#include "engine/platform/sdl/SdlMicrophoneDevice.h"
 #include "engine/platform/sdl/SdlWindow.h"
 #include "engine/render/GlRenderer.h"
 
@@ -136,5 +138,9 @@ std::filesystem::path SdlPlatform::DefaultDataDir() const {
   SDL_free(pref);
   return p;
 }
+
+std::unique_ptr<AudioDevice> SdlPlatform::CreateAudioDevice() { return SdlAudioDevice::Create(); }
+
+std::unique_ptr<MicrophoneDevice> SdlPlatform::CreateMicrophoneDevice() { return SdlMicrophoneDevice::Create(); }
 
 }  // namespace engine

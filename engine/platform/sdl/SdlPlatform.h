@@ -4,10 +4,12 @@
 // frame rate (60 when the game sets none and vsync cannot pace it). Events become Input (see
 // SdlEventTranslator.h); focus loss and minimising reach the world as ApplicationPause.
 // With SDL_VIDEODRIVER=offscreen it runs without a display on Mesa's software renderer.
+// It also gives the audio module SDL's sound output and microphones.
 
 #include <memory>
 #include <string>
 
+#include "engine/audio/AudioPlatform.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/sdl/SdlEventTranslator.h"
 
@@ -27,7 +29,7 @@ struct SdlPlatformOptions {
   double fixedFrameSeconds = 0;
 };
 
-class SdlPlatform : public Platform {
+class SdlPlatform : public Platform, public AudioPlatform {
  public:
   explicit SdlPlatform(SdlPlatformOptions options = {});
   ~SdlPlatform() override;
@@ -46,6 +48,9 @@ class SdlPlatform : public Platform {
   float Dpi() const override;
   std::filesystem::path ExecutableDir() const override;
   std::filesystem::path DefaultDataDir() const override;
+
+  std::unique_ptr<AudioDevice> CreateAudioDevice() override;
+  std::unique_ptr<MicrophoneDevice> CreateMicrophoneDevice() override;
 
   SdlEventTranslator& events() { return events_; }
 
