@@ -10,9 +10,7 @@ Material::Material(std::shared_ptr<const Shader> shader) { SetShader(std::move(s
 
 std::shared_ptr<Material> Material::Create(std::string_view shaderName) {
   auto shader = Shader::Find(shaderName);
-  auto m = std::make_shared<Material>(shader);
-  m->name = std::string(shaderName);
-  return m;
+  return std::make_shared<Material>(shader);
 }
 
 void Material::SetShader(std::shared_ptr<const Shader> shader) {

@@ -233,6 +233,16 @@ void RenderSystem::EndOfFrame() {
   }
 }
 
+std::shared_ptr<Material> RenderSystem::CachedMaterial(const std::string& path) const {
+  auto it = materials_.find(path);
+  return it == materials_.end() ? nullptr : it->second;
+}
+
+std::shared_ptr<Texture2D> RenderSystem::CachedTexture(const std::string& path) const {
+  auto it = textures_.find(path);
+  return it == textures_.end() ? nullptr : it->second;
+}
+
 void RenderSystem::SceneUnloading(Scene&) { RenderSettings::Reset(); }
 
 }  // namespace engine

@@ -8,6 +8,8 @@
 // on top with a higher order; the visibility test runs at VisibilityPass::kOrder.
 
 #include <filesystem>
+#include <map>
+#include <string>
 #include <memory>
 #include <vector>
 
@@ -25,6 +27,7 @@ class Light;
 class Material;
 class Mesh;
 class Renderer;
+class Texture2D;
 
 class RenderSystem : public System {
  public:
@@ -65,6 +68,12 @@ class RenderSystem : public System {
   const RenderStats& stats() const { return last_; }
   SceneLighting GatherLighting() const;
 
+  // What MaterialRegistry and TextureRegistry loaded in this world.
+  std::shared_ptr<Material> CachedMaterial(const std::string& path) const;
+  void CacheMaterial(const std::string& path, std::shared_ptr<Material> m) { materials_[path] = std::move(m); }
+  std::shared_ptr<Texture2D> CachedTexture(const std::string& path) const;
+  void CacheTexture(const std::string& path, std::shared_ptr<Texture2D> t) { textures_[path] = std::move(t); }
+
  private:
   struct Queued {
     std::shared_ptr<Mesh> mesh;
@@ -86,6 +95,8 @@ class RenderSystem : public System {
   Camera* current_ = nullptr;
   SceneLighting lighting_;
   RenderStats stats_, last_;
+  std::map<std::string, std::shared_ptr<Material>> materials_;
+  std::map<std::string, std::shared_ptr<Texture2D>> textures_;
 };
 
 }  // namespace engine
