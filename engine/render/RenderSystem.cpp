@@ -171,6 +171,8 @@ void RenderSystem::RenderCamera(Camera& camera, bool frameCamera) {
     std::erase_if(items, [](const DrawItem& d) { return !d.mesh || !d.material || d.mesh->subMeshCount() == 0; });
     SortItems(view, items);
     auto sky = RenderSettings::skybox();
+    // A camera rendered by code outside the frame's pass takes the lights as they are now.
+    if (rendering_.size() == 1 && !frameCamera) lighting_ = GatherLighting();
     g->BeginView(view, camera.clearFlags, camera.backgroundColor, sky.get(), lighting_);
     for (const DrawItem& d : items) g->Draw(d, view);
     stats_.drawItems += static_cast<int>(items.size());

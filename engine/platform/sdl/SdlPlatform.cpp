@@ -12,15 +12,30 @@
 #include "engine/render/GlRenderer.h"
 
 namespace engine {
+namespace {
+
+// SDL's video and the GL driver stay loaded for the rest of the run once started: a driver
+// unloaded while its own allocations live on is what leak checkers report, and the game never
+// needs the video twice anyway.
+bool StartVideoOnce() {
+  static const bool started = [] {
+    // The phone's back key arrives as a key instead of closing the game.
+    SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+      Log::Error(Cat("SDL: cannot start the video: ", SDL_GetError()));
+      return false;
+    }
+    if (SDL_GL_LoadLibrary(nullptr) != 0) Log::Warning(Cat("SDL: no GL library: ", SDL_GetError()));
+    return true;
+  }();
+  return started;
+}
+
+}  // namespace
 
 SdlPlatform::SdlPlatform(SdlPlatformOptions options) : options_(std::move(options)) {
-  // The phone's back key arrives as a key instead of closing the game.
-  SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
-  SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-    Log::Error(Cat("SDL: cannot start the video: ", SDL_GetError()));
-    return;
-  }
+  if (!StartVideoOnce()) return;
   videoStarted_ = true;
   SdlWindowOptions w;
   w.title = options_.title;
@@ -40,12 +55,14 @@ SdlPlatform::SdlPlatform(SdlPlatformOptions options) : options_(std::move(option
     Log::Error("SDL: the window has no GL context; nothing will be drawn");
   }
   events_.SetSizes(window_->WindowSize(), window_->DrawableSize());
+  // A new platform starts without the events of an earlier one's window.
+  SDL_PumpEvents();
+  SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
 }
 
 SdlPlatform::~SdlPlatform() {
   renderer_.reset();  // its GL objects go while the context is still there
   window_.reset();
-  if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
 }
 
 bool SdlPlatform::ok() const { return window_ && window_->ok(); }

@@ -3,6 +3,7 @@
 #include "SdlFixture.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Graphics.h"
 #include "engine/render/ImageCodec.h"
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
@@ -11,6 +12,7 @@
 #include "engine/render/RenderSettings.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/RenderTexture.h"
+#include "engine/render/Shader.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/TextMesh.h"
@@ -264,4 +266,70 @@ TEST(GlRender, ScreenshotToPng) {
   EXPECT_EQ(image.height, 160);
   EXPECT_NEAR(image.rgba[0] / 255.0f, kSky.r, 0.02f);
   EXPECT_NEAR(image.rgba[2] / 255.0f, kSky.b, 0.02f);
+}
+
+namespace {
+// The floor reflection's way of drawing: after the main camera renders, a disabled camera
+// copies it, renders elsewhere into a texture, and a screen quad shows that texture.
+struct MirrorPass : Behaviour {
+  Ref<Camera> reflection;
+  std::shared_ptr<RenderTexture> target;
+  std::shared_ptr<Material> floor;
+  void OnPostRender() override {
+    reflection->CopyFrom(*GetComponent<Camera>());
+    reflection->targetTexture = target;
+    reflection->transform()->SetPosition({100, 0, -3});
+    reflection->Render();
+    Graphics::DrawScreenQuad(*floor, {Vector2(1, 0), Vector2(1, 1), Vector2(0, 1), Vector2(0, 0)});
+  }
+};
+}  // namespace
+
+// A camera rendered from another's OnPostRender draws into its texture, and a screen quad
+// then blends that texture over the main view by the global "_reflectionFactor".
+TEST(GlRender, CameraRenderedAfterAnotherAndScreenQuad) {
+  SdlEngine e;
+  NEED_GL(e);
+  SceneRegistry::Register("GlMirror", [] {
+    GameObject* main = MakeCamera("Main", {0, 0, -3}, Color::black);
+    Unlit(PrimitiveType::Cube, {0, 0, 0}, Color::red);
+    Unlit(PrimitiveType::Cube, {100, 0, 0}, Color::blue);
+    GameObject* refl = GameObject::Create("ReflectionCamera");
+    auto* rc = refl->AddComponent<Camera>();
+    rc->SetEnabled(false);
+    auto* pass = main->AddComponent<MirrorPass>();
+    pass->reflection = rc;
+    pass->target = std::make_shared<RenderTexture>(200, 200, 24);
+    pass->floor = Material::Create("FX/Mirror Reflection");
+    pass->floor->SetTexture("_ReflectionTex", pass->target);
+    pass->floor->SetRenderQueue(2450);
+  });
+  Shader::SetGlobalFloat("_reflectionFactor", 0.5f);
+  e.Load("GlMirror");
+  auto shot = e.FrameAndCapture();
+  ExpectColor(*shot, 100, 100, Color(0.5f, 0, 0.5f), 0.04f);
+  ExpectColor(*shot, 3, 3, Color::black);
+  Shader::SetGlobalFloat("_reflectionFactor", 0);
+}
+
+// Screen batches (the interface and the GUI) draw over the cameras, measured from the
+// top-left, clipped to their rectangle.
+TEST(GlRender, ScreenBatchesFromTheTopLeft) {
+  SdlEngine e;
+  NEED_GL(e);
+  SceneRegistry::Register("GlBatch", [] { MakeCamera("Cam", {0, 0, -3}, Color::black); });
+  e.Load("GlBatch");
+  e.platform().PumpEvents();
+  e.engine().world().Frame(1.0 / 60);
+  ScreenBatch b;
+  Color c = Color::green;
+  b.vertices = {{{10, 10}, {0, 0}, c}, {{60, 10}, {1, 0}, c}, {{60, 40}, {1, 1}, c}, {{10, 40}, {0, 1}, c}};
+  b.indices = {0, 1, 2, 0, 2, 3};
+  b.clip = Rect{0, 0, 40, 200};
+  Graphics::DrawScreen(b);
+  auto shot = ScreenCapture::CaptureScreenshotAsTexture();
+  e.platform().EndFrame(-1);
+  ExpectColor(*shot, 20, 200 - 1 - 20, Color::green);
+  ExpectColor(*shot, 50, 200 - 1 - 20, Color::black);  // clipped away
+  ExpectColor(*shot, 20, 20, Color::black);
 }
