@@ -40,6 +40,8 @@ class Behaviour : public Component {
   void SetEnabled(bool enabled);
   // Enabled, on an object active in the hierarchy, and not being destroyed.
   bool isActiveAndEnabled() const;
+  // Start has run.
+  bool hasStarted() const { return started_; }
 
   // Calls run in ascending order of this value, then in creation order. Declared per type.
   virtual int ExecutionOrder() const { return 0; }

@@ -203,20 +203,32 @@ void World::OnComponentAttached(GameObject* go, Component* c) {
   }
 }
 
+namespace {
+// The behaviours of an object as they are now; a call may add or remove components.
+std::vector<Ref<Behaviour>> BehavioursOf(GameObject* go) {
+  std::vector<Ref<Behaviour>> out;
+  for (auto& c : go->components())
+    if (auto* b = dynamic_cast<Behaviour*>(c.get())) out.emplace_back(b);
+  return out;
+}
+}  // namespace
+
 void World::AwakeObject(GameObject* go) {
-  for (size_t i = 0; i < go->components_.size(); ++i) {
-    auto* b = dynamic_cast<Behaviour*>(go->components_[i].get());
+  RefBase keep(go);
+  for (auto& ref : BehavioursOf(go)) {
+    Behaviour* b = ref.get();
     if (!b || b->IsDestroying()) continue;
     if (!b->awoken_) {
       b->awoken_ = true;
       b->Awake();
     }
-    if (!go->IsAlive() || go->IsDestroying() || !go->activeInHierarchy()) return;
-    if (b->IsAlive() && !b->IsDestroying() && b->enabled_ && !b->enabledCalled_) {
+    if (!keep.GetObject() || go->IsDestroying() || !go->activeInHierarchy()) return;
+    b = ref.get();
+    if (b && !b->IsDestroying() && b->enabled_ && !b->enabledCalled_) {
       b->enabledCalled_ = true;
       b->OnEnable();
     }
-    if (!go->IsAlive() || go->IsDestroying() || !go->activeInHierarchy()) return;
+    if (!keep.GetObject() || go->IsDestroying() || !go->activeInHierarchy()) return;
   }
 }
 
@@ -264,8 +276,8 @@ void World::ActivateTree(GameObject* go, bool initial) {
 }
 
 void World::DeactivateTree(GameObject* go) {
-  for (size_t i = 0; i < go->components_.size(); ++i) {
-    auto* b = dynamic_cast<Behaviour*>(go->components_[i].get());
+  for (auto& ref : BehavioursOf(go)) {
+    Behaviour* b = ref.get();
     if (!b) continue;
     StopRoutines(b, nullptr);
     if (b->enabledCalled_) {
@@ -347,15 +359,16 @@ void World::RemoveObject(GameObject* go, bool immediate) {
   }
   bool calls = go->scene_ && !go->scene_->IsAssets();
   if (calls) {
+    std::vector<Ref<Behaviour>> all;
     for (GameObject* g : tree)
-      for (auto& c : g->components_)
-        if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && b->enabledCalled_) {
-          b->enabledCalled_ = false;
-          b->OnDisable();
-        }
-    for (GameObject* g : tree)
-      for (size_t i = 0; i < g->components_.size(); ++i)
-        if (auto* b = dynamic_cast<Behaviour*>(g->components_[i].get()); b && b->awoken_) b->OnDestroy();
+      for (auto& ref : BehavioursOf(g)) all.push_back(ref);
+    for (auto& ref : all)
+      if (Behaviour* b = ref.get(); b && b->enabledCalled_) {
+        b->enabledCalled_ = false;
+        b->OnDisable();
+      }
+    for (auto& ref : all)
+      if (Behaviour* b = ref.get(); b && b->awoken_) b->OnDestroy();
   }
   if (Transform* p = go->transform_->parent()) std::erase(p->children_, go->transform_);
   go->transform_->parent_ = nullptr;

@@ -48,4 +48,3 @@ BENCHMARK(BM_SceneBuild)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();

@@ -371,3 +371,19 @@ TEST_F(CoreTest, FindingRules) {
   EXPECT_EQ(h.Find("Root")->GetComponentInChildren<Recorder>(), nullptr);
   EXPECT_NE(h.Find("Root")->GetComponentInChildren<Recorder>(true), nullptr);
 }
+
+// A component that removes itself at once from its Awake leaves the next component on the same
+// object to wake as usual.
+TEST_F(CoreTest, ComponentRemovingItselfInAwakeDoesNotSkipItsNeighbour) {
+  struct Quitter : Behaviour {
+    void Awake() override { DestroyImmediate(this); }
+  };
+  SceneRegistry::Register("Neighbours", [] {
+    auto* go = GameObject::Create("Pair");
+    go->AddComponent<Quitter>();
+    go->AddComponent<Recorder>()->updates = false;
+  });
+  h.Load("Neighbours");
+  EXPECT_EQ(Calls(), (std::vector<std::string>{"Awake Pair", "OnEnable Pair"}));
+  EXPECT_EQ(h.Find("Pair")->GetComponents<Behaviour>().size(), 1u);
+}

@@ -1,0 +1,87 @@
+#include "GameData/GameData.h"
+
+#include "GameManager/GameSaveManager.h"
+#include "engine/core/Log.h"
+#include "engine/storage/Prefs.h"
+
+using engine::Cat;
+using engine::Log;
+
+namespace GameDataSpace {
+
+namespace {
+
+constexpr const char* kGuideDrag = "GuideDrag";
+
+}  // namespace
+
+void GameData::Awake() {
+  if (!TakeSingleton()) return;
+  if (GameSaveManager* save = GameSaveManager::Instance()) save->Init();
+  InitData();
+}
+
+void GameData::InitData() {
+  GameSaveManager* save = GameSaveManager::Instance();
+  if (!save) return;
+  SetCurrentLevel(save->getCurrentLevel());
+  SetCurrentSceneId(save->getCurrentSceneId());
+  current_exp = save->getCurrentExp();
+  SetCurrentCoin(save->getCurrentCoin());
+  ChangeMaxExp();
+}
+
+void GameData::SetCurrentLevel(int num) {
+  int level = num >= 2 ? num : 1;
+  const int top = TopLevel();
+  if (top >= 1 && level > top) {
+    Log::Warning(Cat("[GameData] level ", level, " is beyond the level table's last row; it reads as ", top));
+    level = top;
+  }
+  current_level = level;
+  if (GameSaveManager* save = GameSaveManager::Instance()) save->SaveCurrentLevel(current_level);
+}
+
+void GameData::SetCurrentSceneId(int id) {
+  current_scene_id = id;
+  if (GameSaveManager* save = GameSaveManager::Instance()) save->SaveCurrentSceneId(id);
+}
+
+void GameData::SetCurrentCoin(int coin) {
+  current_coin = coin;
+  if (GameSaveManager* save = GameSaveManager::Instance()) save->SaveCurrentCoin(coin);
+}
+
+void GameData::ChangeCurrentExp(float exp) {
+  if (!(exp > 0)) return;
+  current_exp += exp;
+  if (GameSaveManager* save = GameSaveManager::Instance()) save->SaveCurrentExp(current_exp);
+}
+
+void GameData::SetCurrentExp(float exp) { current_exp = exp; }
+
+void GameData::SpendExp(float amount) {
+  current_exp -= amount;
+  if (GameSaveManager* save = GameSaveManager::Instance()) save->SaveCurrentExp(current_exp);
+}
+
+void GameData::ChangeMaxExp() {
+  const std::vector<int>& table = GameSaveManager::Level_exp.get();
+  if (current_level < 0 || current_level >= static_cast<int>(table.size())) {
+    Log::Warning(Cat("[GameData] the level table has no row for level ", current_level));
+    max_exp = 0;
+    return;
+  }
+  max_exp = static_cast<float>(table[static_cast<size_t>(current_level)]);
+}
+
+bool GameData::HaveGuideDrag() { return engine::Prefs::GetInt(kGuideDrag, 0) != 0; }
+
+void GameData::SetHaveGuideDrag(bool /*value*/) { engine::Prefs::SetInt(kGuideDrag, 1); }
+
+int GameData::TopLevel() {
+  const int rows = static_cast<int>(GameSaveManager::Level_exp.get().size());
+  return rows > 0 ? rows - 1 : 0;
+}
+
+}  // namespace GameDataSpace

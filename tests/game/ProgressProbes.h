@@ -1,0 +1,84 @@
+#pragma once
+// Stand-ins for the displays and the needs' controller that the progress controller tells. Each
+// records what it was told, in order, into one shared list, and publishes itself in the slots
+// it was made for when it wakes, as the real displays do.
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "GameController/ProgressDisplays.h"
+#include "Utilities/KeptComponent.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/Log.h"
+
+namespace gametest {
+
+// Everything the stand-ins were told, oldest first ("HUD coin 120", "popup show", ...).
+inline std::vector<std::string>& Told() {
+  static std::vector<std::string> told;
+  return told;
+}
+
+// A display that records each call as "<name> <what> <values>".
+class DisplayProbe : public engine::Behaviour,
+                     public ProgressDisplays::CoinDisplay,
+                     public ProgressDisplays::ExpDisplay,
+                     public ProgressDisplays::LevelDisplay,
+                     public ProgressDisplays::LevelUpPopup {
+ public:
+  enum Role { ShopButton, Hud, FoodShop, SceneShop, LevelPanel, Upgrade };
+  DisplayProbe() = default;
+  DisplayProbe(std::string label, Role role) : label(std::move(label)), role(role) {}
+
+  std::string label;
+  Role role = Hud;
+  // Runs after each record (a test may read the store at that moment).
+  std::function<void()> onTold;
+
+  void Awake() override {
+    switch (role) {
+      case ShopButton: ProgressDisplays::shopButtonCoin.Set(this); break;
+      case Hud:
+        ProgressDisplays::hudCoin.Set(this);
+        ProgressDisplays::hudExp.Set(this);
+        ProgressDisplays::hudLevel.Set(this);
+        break;
+      case FoodShop: ProgressDisplays::foodShopCoin.Set(this); break;
+      case SceneShop: ProgressDisplays::sceneShopCoin.Set(this); break;
+      case LevelPanel:
+        ProgressDisplays::levelPanelExp.Set(this);
+        ProgressDisplays::levelPanelLevel.Set(this);
+        break;
+      case Upgrade: ProgressDisplays::upgradePopup.Set(this); break;
+    }
+  }
+  void ChangeCurrentCoin(int coin) override { Record(engine::Cat(label, " coin ", coin)); }
+  void ChangeCurrentProExp(float current, float max) override {
+    Record(engine::Cat(label, " exp ", current, "/", max));
+  }
+  void ChangeCurrentLevel(int level) override { Record(engine::Cat(label, " level ", level)); }
+  void ShowLevelUp() override { Record(label + " show"); }
+
+ private:
+  void Record(std::string what) {
+    Told().push_back(std::move(what));
+    if (onTold) onTold();
+  }
+};
+
+// The needs' controller, kept for the run like the real one: records "sleep 0" / "sleep 1" and
+// runs an optional extra step.
+class SleepProbe : public KeptComponent<SleepProbe>, public ProgressDisplays::SleepStatus {
+ public:
+  std::function<void()> onChange;
+  void Awake() override {
+    if (TakeSingleton()) ProgressDisplays::petStatus.Set(this);
+  }
+  void ChangeSleepStatus(bool is_sleep) override {
+    Told().push_back(engine::Cat("sleep ", is_sleep ? 1 : 0));
+    if (onChange) onChange();
+  }
+};
+
+}  // namespace gametest
