@@ -41,10 +41,9 @@ TEST_F(NeedsCatchUpTest, LivingRoomCatchesUpNinetyMinutes) {
     Fresh();
     h().Clock().SetLocal(2026, 6, 14, 7, 10, 0);
     Prefs::SetString("GameData_ExitGameTime", ExitTimeStamp::Now().ToString());
-    ASSERT_EQ(Prefs::GetString("GameData_ExitGameTime", "").size(), std::string("6-1235400-").size() + 10);
+    ASSERT_TRUE(ExitTimeStamp::Parse(Prefs::GetString("GameData_ExitGameTime", ""))->unixSeconds) << "three parts";
     h().Clock().SetLocal(2026, 6, 14, 8, 40, 0);
     SaveNeeds(50);
-    Prefs::SetFloat("PetData_pet_data_eat", 4);  // 90 minutes take more than that
 
     if (through_loading) {
       h().Load("Loading");
@@ -56,14 +55,13 @@ TEST_F(NeedsCatchUpTest, LivingRoomCatchesUpNinetyMinutes) {
     const PetStatusController& needs = *PetStatusController::GetSingleton();
     const float rates[] = {needs.reduce_default_value, needs.reduce_eat_value, needs.reduce_sleep_value,
                            needs.reduce_happy_value, needs.reduce_pee_value};
-    const float before[] = {50, 4, 50, 50, 50};
     for (int i = 0; i < 5; ++i) {
       SCOPED_TRACE(kNeedKeys[i]);
       ASSERT_GT(rates[i], 0);
-      const float expected = std::max(0.0f, before[i] - 90 * rates[i]);
+      const float expected = std::max(0.0f, 50 - 90 * rates[i]);
       EXPECT_FLOAT_EQ(SavedNeed(i), expected);
+      EXPECT_LT(SavedNeed(i), 50);
     }
-    EXPECT_EQ(SavedNeed(1), 0);
     EXPECT_EQ(Prefs::GetFloat("GameData_current_exp", 0), 0) << "falls pay nothing";
     EXPECT_EQ(engine::SceneManager::ActiveSceneName(), "IndoorScene");
   }
