@@ -4,7 +4,7 @@
 // sizes that override the rectangle a control is given (0: use the rectangle).
 
 #include "engine/core/Math.h"
-#include "engine/ui/UiImage.h"
+#include "engine/ui/UiTexture.h"
 
 namespace engine {
 
@@ -12,7 +12,7 @@ class GUIStyle {
  public:
   enum class Alignment { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
 
-  UiImageRef background;
+  UiTexture background;
   Rect backgroundUv{0, 0, 1, 1};
   Color fill = Color::clear;  // drawn when there is no background picture
   float rounding = 0;

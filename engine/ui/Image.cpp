@@ -14,7 +14,7 @@ void Image::SetSprite(UIAtlasRef atlas, const std::string& name) {
 
 void Image::SetSprite(const std::string& atlasName, const std::string& name) { SetSprite(UIAtlas::Find(atlasName), name); }
 
-void Image::SetTexture(UiImageRef t) {
+void Image::SetTexture(UiTexture t) {
   texture_ = std::move(t);
   atlas_ = nullptr;
   spriteName_.clear();
@@ -49,7 +49,7 @@ void Image::SetNativeSize() {
     if (const UISpriteData* s = atlas_->GetSprite(spriteName_))
       rt->SetSize({s->width / atlas_->pixelsPerUnit(), s->height / atlas_->pixelsPerUnit()});
   } else if (texture_) {
-    rt->SetSize({static_cast<float>(texture_->width()), static_cast<float>(texture_->height())});
+    rt->SetSize({static_cast<float>(texture_.width()), static_cast<float>(texture_.height())});
   }
 }
 
@@ -57,14 +57,14 @@ void Image::OnFill(UiMesh& mesh, float) {
   RectTransform* rt = rectTransform();
   if (!rt) return;
   Rect r = rt->rect();
-  UiImageRef tex;
+  UiTexture tex;
   Vector2 uv0{0, 0}, uv1{1, 1};
   Vector4 borderUv{0, 0, 0, 0}, border{0, 0, 0, 0};
   if (atlas_) {
     const UISpriteData* s = atlas_->GetSprite(spriteName_);
     if (!s) return;
     tex = atlas_->texture();
-    SpriteGeometry::SpriteUv(*s, *tex, uv0, uv1, borderUv);
+    SpriteGeometry::SpriteUv(*s, *atlas_->texture(), uv0, uv1, borderUv);
     float ppu = atlas_->pixelsPerUnit();
     border = {s->borderLeft / ppu, s->borderBottom / ppu, s->borderRight / ppu, s->borderTop / ppu};
   } else {

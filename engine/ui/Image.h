@@ -8,6 +8,7 @@
 
 #include "engine/ui/Graphic.h"
 #include "engine/ui/UIAtlas.h"
+#include "engine/ui/UiTexture.h"
 
 namespace engine {
 
@@ -26,8 +27,8 @@ class Image : public Graphic {
   void SetSprite(const std::string& atlasName, const std::string& spriteName);
   const UIAtlasRef& atlas() const { return atlas_; }
   const std::string& spriteName() const { return spriteName_; }
-  void SetTexture(UiImageRef texture);
-  const UiImageRef& texture() const { return texture_; }
+  void SetTexture(UiTexture texture);
+  const UiTexture& texture() const { return texture_; }
 
   Type type() const { return type_; }
   void SetType(Type t);
@@ -49,7 +50,7 @@ class Image : public Graphic {
  private:
   UIAtlasRef atlas_;
   std::string spriteName_;
-  UiImageRef texture_;
+  UiTexture texture_;
   Type type_ = Type::Simple;
   FillMethod fillMethod_ = FillMethod::Horizontal;
   int fillOrigin_ = 0;
