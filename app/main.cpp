@@ -1,8 +1,13 @@
-// pethome: starts at the splash scene as on a phone.
-//   pethome [--data-dir DIR] [--content DIR] [--scene NAME] [--frames N] [--headless]
+// pethome: starts at the splash scene as on a phone, in a portrait window.
+//   pethome [--data-dir DIR] [--content DIR] [--scene NAME] [--frames N] [--screenshot FILE]
+//           [--headless] [--window WxH]
+// --screenshot writes the last of N frames (30 unless --frames says) as PNG and exits; it
+// needs a GL context (SDL_VIDEODRIVER=offscreen gives one without a display).
 
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <iostream>
 #include <memory>
 #include <optional>
@@ -13,17 +18,21 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/platform/headless/HeadlessPlatform.h"
+#include "engine/platform/sdl/SdlPlatform.h"
+#include "engine/render/ScreenCapture.h"
 
 namespace {
 
 struct Options {
-  std::optional<std::string> dataDir, contentDir, scene;
+  std::optional<std::string> dataDir, contentDir, scene, screenshot;
   long frames = -1;
   bool headless = false;
+  int width = 450, height = 750;
 };
 
 void Usage() {
-  std::cerr << "usage: pethome [--data-dir DIR] [--content DIR] [--scene NAME] [--frames N] [--headless]\n";
+  std::cerr << "usage: pethome [--data-dir DIR] [--content DIR] [--scene NAME] [--frames N] [--screenshot FILE]\n"
+               "               [--headless] [--window WxH]\n";
 }
 
 bool Parse(int argc, char** argv, Options& o) {
@@ -53,6 +62,20 @@ bool Parse(int argc, char** argv, Options& o) {
         std::cerr << "pethome: --frames needs a positive whole number\n";
         return false;
       }
+    } else if (a == "--screenshot") {
+      if (!(o.screenshot = value("--screenshot"))) return false;
+    } else if (a == "--window") {
+      auto v = value("--window");
+      if (!v) return false;
+      int w = 0, h = 0;
+      char x = 0, rest = 0;
+      if (std::sscanf(v->c_str(), "%d%c%d%c", &w, &x, &h, &rest) != 3 || (x != 'x' && x != 'X') || w <= 0 || h <= 0 ||
+          w > 16384 || h > 16384) {
+        std::cerr << "pethome: --window needs a size like 450x750\n";
+        return false;
+      }
+      o.width = w;
+      o.height = h;
     } else if (a == "--help" || a == "-h") {
       Usage();
       std::exit(0);
@@ -79,11 +102,51 @@ int main(int argc, char** argv) {
   if (o.contentDir) eo.contentDir = *o.contentDir;
   eo.builtInContentDir = content::SourceDir();
 
-  std::unique_ptr<engine::Platform> platform = std::make_unique<engine::HeadlessPlatform>();
+  if (o.screenshot && o.headless) {
+    std::cerr << "pethome: --screenshot needs the window; leave out --headless\n";
+    return 2;
+  }
+  if (o.screenshot && o.frames <= 0) o.frames = 30;
+
+  std::unique_ptr<engine::Platform> platform;
+  if (o.headless) {
+    auto headless = std::make_unique<engine::HeadlessPlatform>();
+    headless->SetScreen({o.width, o.height});
+    platform = std::move(headless);
+  } else {
+    engine::SdlPlatformOptions so;
+    so.width = o.width;
+    so.height = o.height;
+    // A capture run draws a fixed number of frames as fast as it can, on a steady clock.
+    if (o.screenshot) so.fixedFrameSeconds = 1.0 / 60.0;
+    auto sdl = std::make_unique<engine::SdlPlatform>(so);
+    if (!sdl->ok()) {
+      if (o.screenshot) {
+        std::cerr << "pethome: no window can be opened, so no screenshot\n";
+        return 1;
+      }
+      engine::Log::Warning("No window can be opened; running headless");
+      platform = std::make_unique<engine::HeadlessPlatform>();
+    } else {
+      if (o.screenshot && !sdl->HasGraphics()) {
+        std::cerr << "pethome: no GL context, so no screenshot\n";
+        return 1;
+      }
+      platform = std::move(sdl);
+    }
+  }
   engine::Engine engine(std::move(platform), eo);
 
   std::string first = o.scene.value_or(content::FirstScene());
   engine::SceneManager::LoadScene(first);
-  engine.Run(o.frames);
-  return 0;
+  if (!o.screenshot) {
+    engine.Run(o.frames);
+    return 0;
+  }
+  std::error_code ec;
+  std::filesystem::remove(*o.screenshot, ec);
+  engine.Run(o.frames - 1);
+  engine::ScreenCapture::CaptureScreenshot(*o.screenshot);
+  engine.Frame();
+  return std::filesystem::exists(*o.screenshot) ? 0 : 1;
 }

@@ -1,5 +1,7 @@
 #include "content/scenes/SceneList.h"
 
+#include "content/scenes/RenderDemo.h"
+
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 
@@ -9,6 +11,7 @@ void RegisterScenes() {
   using engine::SceneRegistry;
   // The start-up screen; the game's own splash replaces this empty stand-in.
   SceneRegistry::Register("Splash", [] { engine::GameObject::Create("Main Camera"); });
+  SceneRegistry::Register("RenderDemo", BuildRenderDemo);
 }
 
 }  // namespace content

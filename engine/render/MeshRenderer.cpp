@@ -1,0 +1,41 @@
+#include "engine/render/MeshRenderer.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshFilter.h"
+
+namespace engine {
+
+MeshRenderer::MeshRenderer(std::shared_ptr<Material> material) { SetSharedMaterial(std::move(material)); }
+
+const Mesh* MeshRenderer::drawnMesh() const {
+  auto* filter = gameObject() ? gameObject()->GetComponent<MeshFilter>() : nullptr;
+  return filter ? filter->sharedMesh.get() : nullptr;
+}
+
+Bounds MeshRenderer::bounds() const {
+  const Mesh* mesh = drawnMesh();
+  Vector3 p = transform()->position();
+  if (!mesh) return Bounds(p, Vector3(0));
+  return mesh->bounds().Transformed(transform()->localToWorldMatrix());
+}
+
+void MeshRenderer::Collect(const RenderView&, std::vector<DrawItem>& out) {
+  const Mesh* mesh = drawnMesh();
+  if (!mesh || mesh->subMeshCount() == 0) return;
+  Matrix4 model = transform()->localToWorldMatrix();
+  for (size_t i = 0; i < materials_.size(); ++i) {
+    if (!materials_[i]) continue;
+    DrawItem d;
+    d.mesh = mesh;
+    d.submesh = std::min(static_cast<int>(i), mesh->subMeshCount() - 1);
+    d.material = materials_[i].get();
+    d.model = model;
+    d.sortingLayer = sortingLayerID;
+    d.sortingOrder = sortingOrder;
+    out.push_back(d);
+  }
+}
+
+}  // namespace engine
