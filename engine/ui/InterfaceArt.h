@@ -1,0 +1,50 @@
+#pragma once
+// The engine's own interface atlas ("Interface"), drawn by code in the game's look: rounded
+// panels and buttons with a soft shadow and a lighter top edge, bars, toggles, tabs and the
+// icons every screen shares. Sprite names:
+//   panels (sliced):  panel, panel_white
+//   buttons (sliced): button_orange, button_green, button_blue, button_red, button_white,
+//                     ButtonDown, ButtonDownSelect (tabs)
+//   bars (sliced):    bar_bg, bar_fill (white, for tinting), bar_blue, bar_orange, bar_violet,
+//                     bar_yellow, bar_teal, bar_green, bar_red
+//   plain:            white, circle, rounded (white, sliced), bubble (sliced), toggle_off,
+//                     toggle_on, checkbox, check, warning, caret
+//   icons (48 units): paw, bone, coin, star, house, food, moon, ball, shirt, sofa, camera,
+//                     gamepad, speaker, speaker_off, microphone, gear, question, arrow_left,
+//                     arrow_right, arrow_up, arrow_down, close, lock, plus, heart, cart,
+//                     bofang (play), zanting (pause)
+
+#include "engine/core/Math.h"
+
+namespace engine {
+
+class UIAtlasBuilder;
+
+class InterfaceArt {
+ public:
+  static constexpr float kPixelsPerUnit = 2;
+
+  // The palette.
+  static constexpr Color kCream = Color::Hex(0xFFF6E5);
+  static constexpr Color kOrange = Color::Hex(0xFF9F43);
+  static constexpr Color kGreen = Color::Hex(0x2ECC71);
+  static constexpr Color kBlue = Color::Hex(0x54A0FF);
+  static constexpr Color kRed = Color::Hex(0xEE5253);
+  static constexpr Color kChocolate = Color::Hex(0x4A3428);
+  static constexpr Color kViolet = Color::Hex(0x8E7CC3);
+  static constexpr Color kYellow = Color::Hex(0xFECA57);
+  static constexpr Color kTeal = Color::Hex(0x1DD1A1);
+  static constexpr Color kGold = Color::Hex(0xF9C74F);
+
+  // Adds every sprite of the atlas to the builder.
+  static void Draw(UIAtlasBuilder& builder);
+
+  // The shape of a panel or button: soft shadow 4 units down, body, lighter 3-unit top edge.
+  // `scale` is pixels per unit; the body fills the picture but for the shadow's room.
+  static void DrawRaisedBox(UIAtlasBuilder& builder, const char* name, Color body, float radiusUnits, int sizeUnits,
+                            float scale = kPixelsPerUnit);
+  // A colour made lighter (t > 0, toward white) or darker (t < 0, toward black).
+  static Color Shade(Color c, float t);
+};
+
+}  // namespace engine

@@ -1,0 +1,89 @@
+// Atlases drawn by code: sprites by name, their sizes, and packing that keeps them apart.
+
+#include <gtest/gtest.h>
+
+#include "SoftRaster.h"
+#include "engine/core/Log.h"
+#include "engine/ui/InterfaceArt.h"
+#include "engine/ui/UIAtlas.h"
+#include "engine/ui/UIAtlasBuilder.h"
+
+namespace uitest {
+namespace {
+
+using namespace engine;
+
+int OpaquePixels(const UIAtlas& atlas, const UISpriteData& s) {
+  int n = 0;
+  for (int y = s.y; y < s.y + s.height; ++y)
+    for (int x = s.x; x < s.x + s.width; ++x) n += atlas.texture()->GetPixel(x, y).a > 0.5f ? 1 : 0;
+  return n;
+}
+
+TEST(AtlasTest, InterfaceAtlasHasEveryNamedSpriteDrawn) {
+  // Every sprite the interface art promises exists and has a picture (not an empty square).
+  UIAtlasRef atlas = UIAtlas::Find(UIAtlas::kInterface);
+  ASSERT_TRUE(atlas);
+  const char* names[] = {"panel", "panel_white", "button_orange", "button_green", "button_blue", "button_red",
+                         "button_white", "ButtonDown", "ButtonDownSelect", "bar_bg", "bar_fill", "bar_blue",
+                         "bar_orange", "bar_violet", "bar_yellow", "bar_teal", "bar_green", "bar_red", "white",
+                         "circle", "rounded", "bubble", "toggle_off", "toggle_on", "checkbox", "check", "warning",
+                         "caret", "paw", "bone", "coin", "star", "house", "food", "moon", "ball", "shirt", "sofa",
+                         "camera", "gamepad", "speaker", "speaker_off", "microphone", "gear", "question",
+                         "arrow_left", "arrow_right", "arrow_up", "arrow_down", "close", "lock", "plus", "heart",
+                         "cart", "bofang", "zanting"};
+  for (const char* name : names) {
+    const UISpriteData* s = atlas->GetSprite(name);
+    ASSERT_NE(s, nullptr) << name;
+    EXPECT_GT(OpaquePixels(*atlas, *s), s->width * s->height / 20) << name;
+  }
+  // Icons read at 48 units.
+  EXPECT_EQ(atlas->GetSprite("coin")->width / atlas->pixelsPerUnit(), 48);
+  EXPECT_TRUE(atlas->GetSprite("panel")->HasBorder());
+  EXPECT_TRUE(WritePng(*atlas->texture(), std::filesystem::path(PETHOME_BINARY_DIR) / "screenshots" / "interface_atlas.png"));
+}
+
+TEST(AtlasTest, PackedSpritesDoNotOverlapAndKeepTheirPixels) {
+  UIAtlasBuilder b;
+  Color colors[] = {Color::red, Color::green, Color::blue, Color::yellow};
+  for (int i = 0; i < 40; ++i) {
+    Color c = colors[i % 4];
+    b.Draw("s" + std::to_string(i), 10 + i % 7 * 9, 12 + i % 5 * 11, [c](UiPainter& p) { p.Clear(c); });
+  }
+  UIAtlasRef atlas = b.Build("Packed", 1);
+  std::vector<const UISpriteData*> all;
+  for (auto& n : atlas->SpriteNames()) all.push_back(atlas->GetSprite(n));
+  ASSERT_EQ(all.size(), 40u);
+  for (size_t i = 0; i < all.size(); ++i) {
+    for (size_t j = i + 1; j < all.size(); ++j) {
+      const auto *a = all[i], *c = all[j];
+      bool apart = a->x + a->width <= c->x || c->x + c->width <= a->x || a->y + a->height <= c->y ||
+                   c->y + c->height <= a->y;
+      EXPECT_TRUE(apart) << a->name << " " << c->name;
+    }
+    int k = std::stoi(all[i]->name.substr(1));
+    Color want = colors[k % 4];
+    Color corner = atlas->texture()->GetPixel(all[i]->x + all[i]->width - 1, all[i]->y + all[i]->height - 1);
+    EXPECT_NEAR(corner.r, want.r, 1 / 255.0f) << all[i]->name;
+    EXPECT_NEAR(corner.g, want.g, 1 / 255.0f) << all[i]->name;
+    EXPECT_NEAR(corner.b, want.b, 1 / 255.0f) << all[i]->name;
+  }
+}
+
+TEST(AtlasTest, UnknownAtlasIsReportedAndRegisteredOnesAreBuiltOnce) {
+  LogCapture log;
+  EXPECT_EQ(UIAtlas::Find("NoSuchAtlas"), nullptr);
+  EXPECT_TRUE(log.Contains(LogLevel::Warning, "NoSuchAtlas"));
+  static int builds = 0;
+  UIAtlas::Register("Counted", [](UIAtlasBuilder& b) {
+    ++builds;
+    b.Draw("dot", 4, 4, [](UiPainter& p) { p.Clear(Color::white); });
+  });
+  UIAtlasRef a = UIAtlas::Find("Counted");
+  UIAtlasRef c = UIAtlas::Find("Counted");
+  EXPECT_EQ(a, c);
+  EXPECT_EQ(builds, 1);
+}
+
+}  // namespace
+}  // namespace uitest
