@@ -3,6 +3,7 @@
 #include "GameController/SceneStatusController.h"
 #include "GameData/GameData.h"
 #include "GameData/PetData.h"
+#include "content/prefabs/PetStatusPrefab.h"
 #include "content/scenes/MobileAdsObject.h"
 #include "engine/core/GameObject.h"
 
@@ -13,6 +14,7 @@ engine::GameObject* MakeKeptControllers() {
   keepers->AddComponent<GameDataSpace::GameData>();
   keepers->AddComponent<GameDataSpace::PetData>();
   keepers->AddComponent<SceneStatusController>();
+  AddPetStatusController(*keepers);
   MakeMobileAdsManager();
   return keepers;
 }

@@ -9,8 +9,8 @@ class GameObject;
 
 namespace content {
 
-// "Progress": GameData, PetData and SceneStatusController (and the needs' controller once it
-// exists), then the advertising manager's object.
+// "Progress": GameData, PetData, SceneStatusController and PetStatusController, then the
+// advertising manager's object.
 engine::GameObject* MakeKeptControllers();
 
 }  // namespace content

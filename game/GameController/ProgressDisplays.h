@@ -56,17 +56,6 @@ class ProgressDisplays {
     ~SleepStatus() = default;
   };
 
-  // The needs' controller's part of a room start: the catch-up of the time the game was closed
-  // (once per process) and the needs into the new room's displays. The room controller calls it
-  // after the progress controller's ChangeAllData.
-  class RoomStart {
-   public:
-    virtual void ChangeAllData() = 0;
-
-   protected:
-    ~RoomStart() = default;
-  };
-
   template <class I>
   class Slot {
    public:
@@ -105,6 +94,4 @@ class ProgressDisplays {
   static inline Slot<LevelUpPopup> upgradePopup;
   // Asked to wake the pet on a room change and at the first room.
   static inline Slot<SleepStatus> petStatus;
-  // Called by the room controller at every room's first frame.
-  static inline Slot<RoomStart> petRoomStart;
 };

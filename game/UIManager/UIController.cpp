@@ -1,13 +1,12 @@
 #include "UIManager/UIController.h"
 
-#include "GameController/ProgressDisplays.h"
+#include "GameController/PetStatusController.h"
 #include "GameController/SceneStatusController.h"
 #include "GameManager/ExitTimeStamp.h"
 #include "GameManager/GameSaveManager.h"
 #include "engine/ads/AdPlaceholder.h"
 #include "engine/device/Application.h"
 #include "engine/input/Input.h"
-#include "engine/time/WallClock.h"
 #include "engine/ui/UICamera.h"
 
 void UIController::Awake() {
@@ -17,7 +16,7 @@ void UIController::Awake() {
 
 void UIController::Start() {
   if (SceneStatusController* status = SceneStatusController::GetSingleton()) status->ChangeAllData();
-  if (ProgressDisplays::RoomStart* needs = ProgressDisplays::petRoomStart.get()) needs->ChangeAllData();
+  if (PetStatusController* needs = PetStatusController::GetSingleton()) needs->ChangeAllData();
   StartRoutine("WaitToSaveData", WaitToSaveData());
 }
 
@@ -33,14 +32,6 @@ engine::Routine UIController::WaitToSaveData() {
   }
 }
 
-std::string UIController::CurrentTimeStamp() {
-  // One reading of the clock for all three parts.
-  const int64_t unix = engine::WallClock::UnixSeconds();
-  engine::ClockSource* source = engine::WallClock::Source();
-  const int offset = source ? source->UtcOffsetSeconds(unix) : 0;
-  return ExitTimeStamp::FromLocal(engine::WallClock::FromUnix(unix, offset)).ToString() + "-" + std::to_string(unix);
-}
-
-void UIController::SaveCurrentTime() { GameSaveManager::Instance()->SaveExitTime(CurrentTimeStamp()); }
+void UIController::SaveCurrentTime() { GameSaveManager::Instance()->SaveExitTime(ExitTimeStamp::Now().ToString()); }
 
 bool UIController::IsMouseOverUI() { return engine::AdPlaceholder::BlocksInput() || engine::UICamera::IsPointerOverUI(); }

@@ -7,8 +7,6 @@
 // IsMouseOverUI is what the room's touch handlers ask before they react: true when the pointer
 // lies on a widget, or while an advertisement covers the screen.
 
-#include <string>
-
 #include "engine/core/Behaviour.h"
 #include "engine/core/Object.h"
 #include "engine/time/Routine.h"
@@ -22,11 +20,8 @@ class UIController : public engine::Behaviour {
   static constexpr float FirstSaveDelay = 2;
   static constexpr float SaveInterval = 30;
 
-  // Saves the stamp of now: "month-seconds-unixseconds" (see ExitTimeStamp), all from one
-  // reading of the clock.
+  // Saves the stamp of now, "month-seconds-unixseconds" (see ExitTimeStamp).
   void SaveCurrentTime();
-  // The stamp text SaveCurrentTime writes.
-  static std::string CurrentTimeStamp();
 
   // The pointer lies on the interface (or an advertisement covers the screen).
   static bool IsMouseOverUI();
