@@ -331,8 +331,8 @@ void BuildIndoorScene() {
 
 // ---- the kitchen: mint and white, grey tiles, counters, fridge, bowl ----
 void BuildKitchenScene() {
-  const Palette p{Color::Hex(0xCFF3E6), Color::Hex(0xBDEBDA), Color::Hex(0xFFFFFF), Color::Hex(0xE4E7EA),
-                  Color::Hex(0xCDD2D6), Color::Hex(0xB5BCC2), Color::Hex(0x7FCBB0), Color::Hex(0x1DD1A1),
+  const Palette p{Color::Hex(0xCFF3E6), Color::Hex(0xBDEBDA), Color::Hex(0xFFFFFF), Color::Hex(0xC9CFD5),
+                  Color::Hex(0xA9B1B9), Color::Hex(0xB5BCC2), Color::Hex(0x7FCBB0), Color::Hex(0x1DD1A1),
                   Color::Hex(0xFF9F43)};
   MakeIndoorShell("Floor_Carpet_Grey", Checks(p.floorA, p.floorB, 4), {12, 6.5f}, Tiles(p.wall, p.wallAccent, 4), p);
   MakeDoor("IndoorScene", 4.6f, p);
