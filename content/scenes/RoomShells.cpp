@@ -215,8 +215,9 @@ void MakeWindow(float x, float y, float w, float h, const Palette& p) {
   Shape(P::Sphere, "Cloud", win, {-w * 0.2f, h * 0.22f, -0.02f}, {w * 0.35f, h * 0.18f, 0.02f}, Color::white);
 }
 
+// `wallCells`: how many times the wall pattern repeats per unit of wall, across and up.
 void MakeIndoorShell(const std::string& floorName, std::shared_ptr<Texture2D> floorTexture, Vector2 tiling,
-                     std::shared_ptr<Texture2D> wallTexture, const Palette& p) {
+                     std::shared_ptr<Texture2D> wallTexture, Vector2 wallCells, const Palette& p) {
   MakeCamera({-4.8f, 3.4f, -12}, 12, p.wall);
   MakeLights(Color(0.46f, 0.48f, 0.56f));
   MakeFloor(floorName, {-5, 0, -1.5f}, {24, 13}, floorTexture, tiling);
@@ -226,11 +227,11 @@ void MakeIndoorShell(const std::string& floorName, std::shared_ptr<Texture2D> fl
 
   GameObject* walls = Group("Walls", {0, 0, 0});
   GameObject* back = Shape(P::Cube, "WallBack", walls, {-5, kHeight / 2, kBack + 0.25f}, {26, kHeight, 0.5f}, p.wall);
-  Textured(back, wallTexture, {13, 1});
+  Textured(back, wallTexture, {26 * wallCells.x, kHeight * wallCells.y});
   for (float x : {kLeft - 0.25f, kRight + 0.25f}) {
     GameObject* side = Shape(P::Cube, x < 0 ? "WallLeft" : "WallRight", walls, {x, kHeight / 2, (kBack + kFront) / 2},
                              {0.5f, kHeight, kBack - kFront}, p.wall);
-    Textured(side, wallTexture, {9, 1});
+    Textured(side, wallTexture, {(kBack - kFront) * wallCells.x, kHeight * wallCells.y});
     side->GetComponent<MeshRenderer>()->material()->SetColor(Color::Lerp(Color::white, Color::black, 0.06f));
   }
   Shape(P::Cube, "Skirting", walls, {-5, 0.2f, kBack - 0.02f}, {26, 0.4f, 0.08f}, p.trim);
@@ -299,7 +300,7 @@ void BuildIndoorScene() {
   const Palette p{Color::Hex(0xF3E3C8), Color::Hex(0xE9D3AE), Color::Hex(0xFFFFFF), Color::Hex(0xC9935A),
                   Color::Hex(0xB8824C), Color::Hex(0x8A5A30), Color::Hex(0xA0683A), Color::Hex(0xFF9F43),
                   Color::Hex(0x54A0FF)};
-  MakeIndoorShell("Floor_Wood", Planks(p.floorA, p.floorB, p.floorSeam), {8, 6}, Stripes(p.wall, p.wallAccent, 4), p);
+  MakeIndoorShell("Floor_Wood", Planks(p.floorA, p.floorB, p.floorSeam), {8, 6}, Stripes(p.wall, p.wallAccent, 4), {0.5f, 0.1f}, p);
   MakeDoor("OutDoorScene", -15.2f, p);
   MakeDoor("BathRoomScene", -8.6f, p);
   MakeDoor("BedRoomScene", 0.4f, p);
@@ -334,7 +335,7 @@ void BuildKitchenScene() {
   const Palette p{Color::Hex(0xCFF3E6), Color::Hex(0xBDEBDA), Color::Hex(0xFFFFFF), Color::Hex(0xC9CFD5),
                   Color::Hex(0xA9B1B9), Color::Hex(0xB5BCC2), Color::Hex(0x7FCBB0), Color::Hex(0x1DD1A1),
                   Color::Hex(0xFF9F43)};
-  MakeIndoorShell("Floor_Carpet_Grey", Checks(p.floorA, p.floorB, 4), {12, 6.5f}, Tiles(p.wall, p.wallAccent, 4), p);
+  MakeIndoorShell("Floor_Carpet_Grey", Checks(p.floorA, p.floorB, 4), {12, 6.5f}, Tiles(p.wall, p.wallAccent, 4), {0.25f, 0.25f}, p);
   MakeDoor("IndoorScene", 4.6f, p);
   MakeWindow(-6.0f, 4.6f, 3.0f, 2.2f, p);
 
@@ -374,28 +375,28 @@ void BuildBathRoomScene() {
   const Palette p{Color::Hex(0xD6ECFF), Color::Hex(0xBFDFFF), Color::Hex(0xFFFFFF), Color::Hex(0x7FB8F0),
                   Color::Hex(0x6AA8E6), Color::Hex(0x4F8CCB), Color::Hex(0x9FC6EE), Color::Hex(0x54A0FF),
                   Color::Hex(0x1DD1A1)};
-  MakeIndoorShell("Floor_Carpet_Blue", Tiles(p.floorA, p.floorSeam, 2), {12, 6.5f}, Tiles(p.wall, p.wallAccent, 4), p);
+  MakeIndoorShell("Floor_Carpet_Blue", Tiles(p.floorA, p.floorSeam, 2), {12, 6.5f}, Tiles(p.wall, p.wallAccent, 4), {0.25f, 0.25f}, p);
   MakeDoor("IndoorScene", 4.6f, p);
-  MakeWindow(-10.5f, 5.2f, 2.0f, 1.6f, p);
+  MakeWindow(-8.0f, 5.4f, 2.0f, 1.6f, p);
 
-  GameObject* tub = Group("Bathtub", {-12.0f, 0, 3.3f});
+  GameObject* tub = Group("Bathtub", {-8.0f, 0, 3.3f});
   Shape(P::Cube, "Shell", tub, {0, 0.8f, 0}, {5.0f, 1.6f, 2.4f}, Color::white);
   Shape(P::Cube, "Water", tub, {0, 1.55f, 0}, {4.4f, 0.1f, 1.8f}, Color::Hex(0x9FD8FF));
   for (int i = 0; i < 4; ++i)
     Shape(P::Sphere, "Foam", tub, {-1.4f + static_cast<float>(i) * 0.9f, 1.7f, -0.3f + 0.2f * static_cast<float>(i % 2)},
           {0.7f, 0.45f, 0.7f}, Color::white);
   Shape(P::Cylinder, "Tap", tub, {-2.2f, 2.1f, 0.9f}, {0.15f, 0.4f, 0.15f}, Color::Hex(0xB5BCC2));
-  GameObject* toilet = Group("Toilet", {-1.6f, 0, 3.9f});
+  GameObject* toilet = Group("Toilet", {-2.6f, 0, 3.9f});
   Shape(P::Cylinder, "Bowl", toilet, {0, 0.5f, -0.3f}, {1.1f, 0.5f, 1.3f}, Color::white);
   Shape(P::Cylinder, "Seat", toilet, {0, 1.02f, -0.3f}, {1.15f, 0.04f, 1.35f}, p.accent);
   Shape(P::Cube, "Tank", toilet, {0, 1.5f, 0.5f}, {1.2f, 1.4f, 0.5f}, Color::white);
-  GameObject* basin = Group("Basin", {1.4f, 0, 4.2f});
+  GameObject* basin = Group("Basin", {0.4f, 0, 4.2f});
   Shape(P::Cylinder, "Column", basin, {0, 0.8f, 0}, {0.4f, 0.8f, 0.4f}, Color::white);
   Shape(P::Cube, "Bowl", basin, {0, 1.75f, -0.2f}, {1.8f, 0.35f, 1.1f}, Color::white);
   Shape(P::Cube, "Mirror", basin, {0, 3.6f, 0.7f}, {1.6f, 2.0f, 0.05f}, Color::Hex(0xE8F6FF));
   Shape(P::Cube, "MirrorFrame", basin, {0, 3.6f, 0.73f}, {1.8f, 2.2f, 0.04f}, p.accent);
   MakeRug({-5.0f, 0, -2.0f}, {4.0f, 2.4f}, Color::Hex(0x1DD1A1));
-  GameObject* towels = Group("Towels", {-6.0f, 0, kBack - 0.2f});
+  GameObject* towels = Group("Towels", {-4.6f, 0, kBack - 0.2f});
   Shape(P::Cylinder, "Rail", towels, {0, 3.2f, 0}, {0.1f, 1.4f, 0.1f}, Color::Hex(0xB5BCC2), {0, 0, 90});
   Shape(P::Cube, "Towel", towels, {-0.6f, 2.5f, -0.05f}, {1.0f, 1.4f, 0.08f}, Color::Hex(0xFECA57));
   Shape(P::Cube, "Towel2", towels, {0.6f, 2.5f, -0.05f}, {1.0f, 1.4f, 0.08f}, Color::Hex(0xEE5253));
@@ -409,7 +410,7 @@ void BuildBedRoomScene() {
   const Palette p{Color::Hex(0xE3D9F5), Color::Hex(0xD6C9EE), Color::Hex(0xFFFFFF), Color::Hex(0x8D9BC7),
                   Color::Hex(0x7F8DBB), Color::Hex(0x6C7AAA), Color::Hex(0xB39DDB), Color::Hex(0x8E7CC3),
                   Color::Hex(0xFECA57)};
-  MakeIndoorShell("Floor_Carpet_Grey", Dots(p.floorA, p.floorB), {24, 13}, Stripes(p.wall, p.wallAccent, 3), p);
+  MakeIndoorShell("Floor_Carpet_Grey", Dots(p.floorA, p.floorB), {24, 13}, Stripes(p.wall, p.wallAccent, 3), {0.5f, 0.1f}, p);
   MakeDoor("IndoorScene", 4.6f, p);
   MakeWindow(-11.5f, 4.6f, 2.8f, 2.4f, p);
   MakePicture({0.5f, 4.8f, kBack - 0.1f}, {1.6f, 1.1f}, p.accent, Color::Hex(0x54A0FF));
@@ -470,8 +471,8 @@ void BuildOutDoorScene() {
     Shape(P::Sphere, "Crown2", t, {0.8f * size, 3.9f * size, -0.2f * size}, {1.6f * size, 1.6f * size, 1.6f * size},
           Color::Hex(0x27AE60));
   };
-  tree({-14, 0, 110}, 1.3f);
-  tree({5, 0, 109}, 1.1f);
+  tree({-11.5f, 0, 108}, 1.3f);
+  tree({3.5f, 0, 110}, 1.1f);
   tree({-24, 0, 104}, 1.5f);
   for (float x : {-9.0f, -1.5f, 9.5f})
     Shape(P::Sphere, "Bush", nullptr, {x, 0.5f, 112.5f}, {2.2f, 1.3f, 1.4f}, Color::Hex(0x3DBE6A));
@@ -489,7 +490,7 @@ void BuildOutDoorScene() {
   Shape(P::Cube, "Panel", hinge, {1.05f, 2.1f, 0}, {2.1f, 4.2f, 0.12f}, Color::Hex(0xA0683A))->AddComponent<BoxCollider>();
   Shape(P::Sphere, "Knob", hinge, {1.8f, 2.0f, -0.12f}, {0.2f, 0.2f, 0.2f}, Color::Hex(0xFECA57));
 
-  GameObject* kennel = Group("DogHouse", {4.5f, 0, 103}, nullptr, {0, -20, 0});
+  GameObject* kennel = Group("DogHouse", {-0.5f, 0, 105}, nullptr, {0, -20, 0});
   Shape(P::Cube, "Body", kennel, {0, 1.1f, 0}, {2.6f, 2.2f, 2.6f}, Color::Hex(0xFF9F43));
   Shape(P::Cube, "RoofL", kennel, {-0.75f, 2.65f, 0}, {1.9f, 0.2f, 3.0f}, Color::Hex(0xEE5253), {0, 0, 35});
   Shape(P::Cube, "RoofR", kennel, {0.75f, 2.65f, 0}, {1.9f, 0.2f, 3.0f}, Color::Hex(0xEE5253), {0, 0, -35});
