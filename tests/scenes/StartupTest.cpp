@@ -119,11 +119,15 @@ TEST_F(StartupTest, LoadingBarClimbsAFrameAtATimeIntoTheRoom) {
     const float fill = loading->loadingSlider->fillAmount();
     EXPECT_GE(fill, last);
     EXPECT_LE(fill - last, 0.0101f) << "at most 1 % a frame";
-    if (op->progress() < 0.9f) EXPECT_LE(fill, op->progress() + 1e-6f) << "never ahead of the load";
+    if (op->progress() < 0.9f) {
+      EXPECT_LE(fill, op->progress() + 1e-6f) << "never ahead of the load";
+    }
     last = fill;
     h().Step();
     ++frames;
-    if (Active() == "Loading") EXPECT_FALSE(op->isDone());
+    if (Active() == "Loading") {
+      EXPECT_FALSE(op->isDone());
+    }
   }
   EXPECT_EQ(Active(), "KitchenScene");
   EXPECT_TRUE(op->isDone());
