@@ -1,6 +1,6 @@
 #pragma once
 // The base of the progress components that scenes hold and that live for the whole run
-// (GameData, PetData, SceneStatusController, and later the needs' and the ads' controllers).
+// (GameData, PetData, SceneStatusController, PetStatusController, and later the ads' controller).
 //
 // The first one created publishes itself through GetSingleton, is enabled and is kept across
 // scene loads. A copy that a later scene brings along removes its own component at creation

@@ -18,6 +18,17 @@ bool Prepare(std::string_view& text) {
   return !text.empty();
 }
 
+template <class Int>
+bool ParseWhole(std::string_view text, Int& value) {
+  if (!Prepare(text)) return false;
+  Int v = 0;
+  const char* end = text.data() + text.size();
+  auto [ptr, ec] = std::from_chars(text.data(), end, v, 10);
+  if (ec != std::errc() || ptr != end) return false;
+  value = v;
+  return true;
+}
+
 }  // namespace
 
 std::string_view TextNumber::Trim(std::string_view text) {
@@ -26,15 +37,9 @@ std::string_view TextNumber::Trim(std::string_view text) {
   return text;
 }
 
-bool TextNumber::TryParseInt(std::string_view text, int& value) {
-  if (!Prepare(text)) return false;
-  int v = 0;
-  const char* end = text.data() + text.size();
-  auto [ptr, ec] = std::from_chars(text.data(), end, v, 10);
-  if (ec != std::errc() || ptr != end) return false;
-  value = v;
-  return true;
-}
+bool TextNumber::TryParseInt(std::string_view text, int& value) { return ParseWhole(text, value); }
+
+bool TextNumber::TryParseInt64(std::string_view text, int64_t& value) { return ParseWhole(text, value); }
 
 bool TextNumber::TryParseFloat(std::string_view text, float& value) {
   if (!Prepare(text)) return false;
