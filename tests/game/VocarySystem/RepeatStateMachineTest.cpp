@@ -386,6 +386,7 @@ TEST_F(TalkBackTest, QuietTestCalibration) {
   talk_->AudioSoucePlay->Play();
   h().Step(3);
   EXPECT_NEAR(talk_->PetOutputSpectrumSum(), listenerSum(), 0.2f * listenerSum());
+  EXPECT_GT(talk_->PetOutputSpectrumSum(), RepeatStateMachine::kQuietSpectrum);  // -38 dB is not quiet yet
 }
 
 }  // namespace
