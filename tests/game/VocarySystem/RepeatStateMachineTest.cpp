@@ -159,6 +159,26 @@ TEST_F(TalkBackTest, ListeningEndsAtTheLengthLimit) {
   EXPECT_TRUE(talk_->AudioSoucePlay->isPlaying());
 }
 
+// A replay source that never plays (switched off on the model) does not hold the pet in its
+// speaking pose: the state ends once the recorded length plus a second has passed.
+TEST_F(TalkBackTest, ASpeakWhoseReplayNeverPlaysStillEnds) {
+  Open();
+  pet_->Enter_Interactive();
+  Feed(Silence(1));
+  Feed(Voice(1.5));
+  Feed(Silence(3));
+  ASSERT_TRUE(RunUntilState(States::Listen, 3));
+  talk_->AudioSoucePlay->SetEnabled(false);
+  ASSERT_TRUE(RunUntilState(States::Speak, 4));
+  const double entered = engine::Time::time();
+  const float recorded = talk_->_Had_Rec_Secs;
+  ASSERT_GT(recorded, 2.0f);
+  EXPECT_FALSE(talk_->AudioSoucePlay->isPlaying());
+  ASSERT_TRUE(RunUntilState(States::Idle, recorded + 2));
+  EXPECT_NEAR(engine::Time::time() - entered, recorded + 1, 2.0 / 60);
+  EXPECT_FALSE(Speaking());
+}
+
 // Sleep pauses the talk-back in the middle of a replay: the replay stops and nothing is heard
 // until the close-up opens again; leaving the close-up stops the microphone, after which only a
 // restart is accepted.
