@@ -1,5 +1,7 @@
 #include "content/ui/HudBuilder.h"
 
+#include "content/ui/HudArt.h"
+
 #include <string>
 
 #include "UI/UIHUD.h"
@@ -29,9 +31,13 @@ GameObject* Group(GameObject* parent, const std::string& name, Vector2 pos = {0,
   return go;
 }
 
+// The HUD's own pictures come from its atlas, the rest from the interface's.
+bool IsHudArt(const std::string& sprite) { return sprite == "drop" || sprite == "bathtub"; }
+
 UISprite* Icon(GameObject* parent, const std::string& name, const std::string& sprite, Vector2 pos, float size,
                int depth, Color color = Color::white) {
-  UISprite* icon = UIFactory::Sprite(parent, name, sprite, pos, {size, size}, depth);
+  UISprite* icon = UIFactory::Sprite(parent, name, sprite, pos, {size, size}, depth,
+                                     IsHudArt(sprite) ? "Hud" : "Interface");
   icon->SetType(UISprite::Type::Simple);
   icon->SetColor(color);
   return icon;
@@ -72,6 +78,7 @@ struct NeedRow {
 }  // namespace
 
 UIHUD* BuildHud(GameObject* uiRoot, S room) {
+  RegisterHudArt();
   const float height = UIRoot::LayoutHeight();
   const float banner = PlayerPrefsKey::BannerHeight.get();
   const float top = height / 2 - banner;  // below the top banner
@@ -116,7 +123,7 @@ UIHUD* BuildHud(GameObject* uiRoot, S room) {
   const NeedRow needs[] = {
       {"Default", "paw", "bar_blue", &UIHUD::pro_default}, {"Eat", "food", "bar_orange", &UIHUD::pro_eat},
       {"Sleep", "moon", "bar_violet", &UIHUD::pro_sleep},  {"Happy", "ball", "bar_yellow", &UIHUD::pro_happy},
-      {"Pee", "bone", "bar_teal", &UIHUD::pro_pee},
+      {"Pee", "drop", "bar_teal", &UIHUD::pro_pee},
   };
   float y = 50;
   for (const NeedRow& need : needs) {
@@ -158,7 +165,7 @@ UIHUD* BuildHud(GameObject* uiRoot, S room) {
       {S::Scene_Indoor, "house", "Living", &UIHUD::indoor_label_vale},
       {S::Scene_Kitchen, "food", "Kitchen", &UIHUD::kitchen_label_vale},
       {S::Scene_Outdoor, "ball", "Garden", &UIHUD::outdoor_label_vale},
-      {S::Scene_Bathroom, "bone", "Bath", &UIHUD::bathroom_label_vale},
+      {S::Scene_Bathroom, "bathtub", "Bath", &UIHUD::bathroom_label_vale},
       {S::Scene_Bedroom, "moon", "Bed", &UIHUD::bedroom_label_vale},
   };
   float x = -192;
@@ -207,7 +214,7 @@ UIHUD* BuildHud(GameObject* uiRoot, S room) {
   if (room == S::Scene_Bedroom) {
     GameObject* bedroom = Group(down, "BedroomButtons");
     hud->button_bedroom = bedroom;
-    UIButton* sleep = UIFactory::Button(bedroom, "ButtonSleep", {-190, bottom + 200}, {84, 84}, {}, "button_blue", 2);
+    UIButton* sleep = UIFactory::Button(bedroom, "ButtonSleep", {-190, bottom + 200}, {84, 84}, {}, "button_white", 2);
     sleep->gameObject()->GetComponent<UISprite>()->SetColor(Art::kViolet);
     GameObject* toSleep = Group(sleep->gameObject(), "Sleep");
     Icon(toSleep, "Icon", "moon", {0, 8}, 42, 3);
