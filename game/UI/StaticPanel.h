@@ -12,7 +12,8 @@
 // Show and Hide switch, so hiding a panel never ends the routines of the component.
 // `is_on` is cleared when an instance is created and when it is destroyed: a scene change while
 // a panel is open leaves nothing in the next scene believing it is still open. Show and Hide do
-// nothing while no instance exists.
+// nothing while no instance exists. A panel that overrides Awake or OnDestroy calls this base's
+// first.
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
@@ -57,7 +58,7 @@ class StaticPanel : public engine::Behaviour {
     is_on = false;
   }
   void OnDestroy() override {
-    if (instance.get() == this) is_on = false;
+    if (!instance || instance.get() == this) is_on = false;
   }
 
  protected:

@@ -383,3 +383,50 @@ TEST_F(HudTest, TopBarShowsTheTopBanner) {
   h().Step(2);
   EXPECT_TRUE(ads().VisibleBanners().empty());
 }
+
+namespace {
+
+// The shop menu, as far as the HUD reads it.
+class ShopMenuProbe : public engine::Behaviour, public HudSeams::Panel {
+ public:
+  bool on = false;
+  void Awake() override { HudSeams::shopMenu.Set(this); }
+  void ShowPanel() override { on = true; }
+  bool IsPanelOn() const override { return on; }
+};
+
+}  // namespace
+
+// While the shop menu is open the room's own buttons hide; they come back when it closes. The
+// shop door opens the menu only while it exists.
+TEST_F(HudTest, RoomButtonsHideWhileTheShopMenuIsOpen) {
+  StartIn(1);
+  ASSERT_TRUE(Shown("DownButtons/IndoorButtons"));
+  ASSERT_TRUE(Tap("DownButtons/ButtonShop")) << "no menu in the scene: nothing happens";
+  auto* menu = GameObject::Create("ShopMenu")->AddComponent<ShopMenuProbe>();
+  h().Step();
+  ASSERT_TRUE(Tap("DownButtons/ButtonShop"));
+  EXPECT_TRUE(menu->on);
+  Hud().CheckButtonVisible();
+  EXPECT_FALSE(Shown("DownButtons/IndoorButtons"));
+  menu->on = false;
+  Hud().CheckButtonVisible();
+  EXPECT_TRUE(Shown("DownButtons/IndoorButtons"));
+}
+
+// The first service's rewarded refill fills sleep only when the reward was earned.
+TEST_F(HudTest, RewardedAdRefillGrantsOnlyWithTheReward) {
+  for (engine::AdScript::Show show : {engine::AdScript::Show::Complete, engine::AdScript::Show::CloseEarly}) {
+    SCOPED_TRACE(static_cast<int>(show));
+    Fresh();
+    ads().ScriptShow("standin-rewarded", show);
+    video().ScriptLoad("rewardedVideoZone", {engine::AdScript::Load::Nothing, 0.0});
+    Prefs::SetFloat("PetData_pet_data_sleep", 30);
+    StartIn(5);
+    ASSERT_TRUE(Ads().IsRewardedAdReady());
+    Hud().ShowRewardedAd();
+    ASSERT_TRUE(h().RunUntil([&] { return Ads().RewardAdClosed.Count() == 0; }, 40));
+    h().Advance(2);
+    EXPECT_FLOAT_EQ(Prefs::GetFloat("PetData_pet_data_sleep", -1), show == engine::AdScript::Show::Complete ? 100 : 30);
+  }
+}
