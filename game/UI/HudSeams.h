@@ -1,13 +1,11 @@
 #pragma once
 // Where the HUD and the top bar find the objects of the room that other parts of the game
-// bring: the shop menu and the player panel it opens, the room controller that writes the
-// exit-time stamp, and the pet that leaves its close-up. Each publishes itself in its slot when
-// it is created (in its Awake):
+// bring: the shop menu and the player panel it opens, and the pet that leaves its close-up.
+// Each publishes itself in its slot when it is created (in its Awake):
 //
-//   HudSeams::shopMenu.Set(this);        // UIPanelShopButton
-//   HudSeams::levelPanel.Set(this);      // UIPanelLevel
-//   HudSeams::roomController.Set(this);  // UIController
-//   HudSeams::pet.Set(this);             // PetControl
+//   HudSeams::shopMenu.Set(this);    // UIPanelShopButton
+//   HudSeams::levelPanel.Set(this);  // UIPanelLevel
+//   HudSeams::pet.Set(this);         // PetControl
 //
 // A slot holds a weak handle (see ProgressDisplays::Slot): once its object has gone with its
 // scene it reads empty and the HUD skips the call, so a door whose panel is absent does nothing.
@@ -25,13 +23,6 @@ class HudSeams {
    protected:
     ~Panel() = default;
   };
-  class RoomController {
-   public:
-    virtual void SaveCurrentTime() = 0;
-
-   protected:
-    ~RoomController() = default;
-  };
   class InteractivePet {
    public:
     virtual void Exit_Interactive() = 0;
@@ -42,6 +33,5 @@ class HudSeams {
 
   static inline ProgressDisplays::Slot<Panel> shopMenu;
   static inline ProgressDisplays::Slot<Panel> levelPanel;
-  static inline ProgressDisplays::Slot<RoomController> roomController;
   static inline ProgressDisplays::Slot<InteractivePet> pet;
 };

@@ -10,6 +10,7 @@
 #include "GameManager/AudioManager.h"
 #include "GameManager/GameSaveManager.h"
 #include "UI/HudSeams.h"
+#include "UIManager/UIController.h"
 #include "Util/PlayerPrefsKey.h"
 #include "Utilities/GamedataValue.h"
 #include "engine/ads/VideoAdService.h"
@@ -371,7 +372,7 @@ void UIHUD::OpenAR() {
 
 void UIHUD::OpenGameEarnPanel() {
   Click();
-  if (HudSeams::RoomController* room = HudSeams::roomController.get()) room->SaveCurrentTime();
+  if (UIController* room = UIController::instance.get()) room->SaveCurrentTime();
   engine::SceneManager::LoadScene("SelectLittleGameScene");
 }
 

@@ -2,7 +2,7 @@
 
 #include "Ads/MobileAdsManager.h"
 #include "GameManager/AudioManager.h"
-#include "UI/HudSeams.h"
+#include "UIManager/UIController.h"
 #include "engine/core/SceneManager.h"
 
 void UIPanelTopAds::Awake() { instance = this; }
@@ -26,6 +26,6 @@ void UIPanelTopAds::HideBanner() {
 
 void UIPanelTopAds::OpenGameScene() {
   if (AudioManager* audio = AudioManager::instance.get()) audio->PlayButtonClick();
-  if (HudSeams::RoomController* room = HudSeams::roomController.get()) room->SaveCurrentTime();
+  if (UIController* room = UIController::instance.get()) room->SaveCurrentTime();
   engine::SceneManager::LoadScene("SelectLittleGameScene");
 }

@@ -7,8 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "GameManager/ExitTimeStamp.h"
 #include "GameManager/GameSaveManager.h"
 #include "UI/HudSeams.h"
+#include "UIManager/UIController.h"
 #include "Utilities/GamedataValue.h"
 #include "engine/ads/AdPlaceholder.h"
 #include "engine/core/Random.h"
@@ -26,16 +28,11 @@ using hudtest::S;
 
 namespace {
 
-// A room controller that writes down when it saves the stamp.
-class StampProbe : public engine::Behaviour, public HudSeams::RoomController {
- public:
-  static inline std::vector<std::string> events;
-  void Awake() override { HudSeams::roomController.Set(this); }
-  void SaveCurrentTime() override {
-    GameSaveManager::Instance()->SaveExitTime("12-345");
-    events.push_back("stamp");
-  }
-};
+// What the little-game menu found saved when it was built.
+std::vector<std::string>& MenuSaw() {
+  static std::vector<std::string> saw;
+  return saw;
+}
 
 }  // namespace
 
@@ -284,22 +281,26 @@ TEST_F(HudTest, CameraViewAsksForThePermissionFirst) {
   }
 }
 
-// The little-game door saves the exit-time stamp before it asks for the little-game menu.
+// The little-game door saves the exit-time stamp of now before it asks for the little-game menu.
 TEST_F(HudTest, LittleGameDoorSavesTheStampFirst) {
-  StampProbe::events.clear();
-  engine::SceneRegistry::Register("SelectLittleGameScene", [] { StampProbe::events.push_back("menu"); });
+  MenuSaw().clear();
+  engine::SceneRegistry::Register("SelectLittleGameScene",
+                                  [] { MenuSaw().push_back(GameSaveManager::Instance()->getExitTime()); });
   engine::SceneRegistry::Register("StampRoom", [] {
     MakeNeedsKeepers();
     content::BuildHud(engine::UIFactory::Root(), S::Scene_Kitchen);
-    GameObject::Create("UIController")->AddComponent<StampProbe>();
+    GameObject::Create("UIController")->AddComponent<UIController>();
   });
   Prefs::SetInt("GameData_current_scene_id", 2);
   h().Load("StampRoom");
-  h().Step(5);
+  h().Step(5);  // before the room controller's own first save
+  ASSERT_EQ(GameSaveManager::Instance()->getExitTime(), " ");
+  h().Clock().Advance(3600);
+  const std::string now = ExitTimeStamp::Now().ToString();
   ASSERT_TRUE(Tap("DownButtons/ButtonGames"));
   h().Step();
-  EXPECT_EQ(StampProbe::events, (std::vector<std::string>{"stamp", "menu"}));
-  EXPECT_EQ(GameSaveManager::Instance()->getExitTime(), "12-345");
+  EXPECT_EQ(Active(), "SelectLittleGameScene");
+  EXPECT_EQ(MenuSaw(), std::vector<std::string>{now});
 }
 
 // The store page goes to the settings' address; a failure prints the error line.
