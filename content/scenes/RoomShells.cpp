@@ -1,5 +1,8 @@
 #include "content/scenes/RoomShells.h"
 
+#include "content/ui/HudBuilder.h"
+#include "GameController/SceneStatusController.h"
+
 #include <functional>
 #include <memory>
 #include <string>
@@ -149,7 +152,7 @@ void MakeLights(Color ambient) {
 
 // The interface root and its containers: "Top" sits below the top banner, "TopSafe" at the
 // screen's safe top edge; the room's HUD and panels go under them.
-void MakeInterfaceRoot() {
+GameObject* MakeInterfaceRoot() {
   GameObject* root = UIFactory::Root("UI Root");
   for (bool banner : {true, false}) {
     GameObject* top = GameObject::Create(banner ? "Top" : "TopSafe", root->transform());
@@ -159,6 +162,7 @@ void MakeInterfaceRoot() {
     place->IsBannerAdapt = banner;
   }
   GameObject::Create("Bottom", root->transform())->transform()->SetLocalPosition({0, -400, 0});
+  return root;
 }
 
 void MakeAudio(const char* music) {
@@ -175,9 +179,9 @@ void MakeAudio(const char* music) {
 }
 
 // What every room holds besides its looks.
-void MakeRoomServices(const char* music) {
+void MakeRoomServices(const char* music, SceneStatusController::EnumSceneStatus room) {
   MakeKeptControllers();
-  MakeInterfaceRoot();
+  BuildHud(MakeInterfaceRoot(), room);
   MakeAudio(music);
   GameObject::Create("UIController")->AddComponent<UIController>();
 }
@@ -327,7 +331,7 @@ void BuildIndoorScene() {
             {0.5f, 0.8f, 0.35f}, books[(row + i) % 4]);
 
   MakePetPoints({-2, 0, -3}, {-3, 0.1f, -2});
-  MakeRoomServices("Sounds/MusicLoop");
+  MakeRoomServices("Sounds/MusicLoop", SceneStatusController::EnumSceneStatus::Scene_Indoor);
 }
 
 // ---- the kitchen: mint and white, grey tiles, counters, fridge, bowl ----
@@ -367,7 +371,7 @@ void BuildKitchenScene() {
   MakePlant({-16.8f, 0, 3.8f}, 0.9f);
 
   MakePetPoints({-4.8f, 0, -2.5f}, {-4.8f, 0.1f, -2.5f});
-  MakeRoomServices("Sounds/MusicLoop");
+  MakeRoomServices("Sounds/MusicLoop", SceneStatusController::EnumSceneStatus::Scene_Kitchen);
 }
 
 // ---- the bathroom: blue tiles, tub, toilet, basin and mirror ----
@@ -402,7 +406,7 @@ void BuildBathRoomScene() {
   Shape(P::Cube, "Towel2", towels, {0.6f, 2.5f, -0.05f}, {1.0f, 1.4f, 0.08f}, Color::Hex(0xEE5253));
 
   MakePetPoints({-4.8f, 0, -2.0f}, {-4.8f, 0.1f, -2.0f});
-  MakeRoomServices("Sounds/MusicLoop");
+  MakeRoomServices("Sounds/MusicLoop", SceneStatusController::EnumSceneStatus::Scene_Bathroom);
 }
 
 // ---- the bedroom: lavender, blue carpet, bed, nightstand, wardrobe ----
@@ -439,7 +443,7 @@ void BuildBedRoomScene() {
   MakePlant({6.6f, 0, 3.8f}, 0.9f);
 
   MakePetPoints({-5.0f, 0, -2.2f}, {-5.0f, 0.1f, -2.2f});
-  MakeRoomServices("Sounds/MusicLoop");
+  MakeRoomServices("Sounds/MusicLoop", SceneStatusController::EnumSceneStatus::Scene_Bedroom);
 }
 
 // ---- the garden: grass under a blue sky, fence, trees, the house wall with its door ----
@@ -497,7 +501,7 @@ void BuildOutDoorScene() {
   Shape(P::Cube, "Hole", kennel, {0, 0.8f, -1.31f}, {1.0f, 1.4f, 0.04f}, Color::Hex(0x4A3428));
 
   MakePetPoints({-4.8f, 0, 96}, {-4.8f, 0.1f, 97});
-  MakeRoomServices("Sounds/MusicLoop");
+  MakeRoomServices("Sounds/MusicLoop", SceneStatusController::EnumSceneStatus::Scene_Outdoor);
 }
 
 }  // namespace content

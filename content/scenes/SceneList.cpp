@@ -4,6 +4,7 @@
 #include "content/scenes/RoomShells.h"
 #include "content/scenes/StartupScenes.h"
 #include "content/scenes/TalkBackDemo.h"
+#include "content/ui/HudPreview.h"
 #include "engine/core/SceneManager.h"
 
 namespace content {
@@ -21,6 +22,7 @@ void RegisterScenes() {
   SceneRegistry::Register("BedRoomScene", BuildBedRoomScene);
   SceneRegistry::Register("RenderDemo", BuildRenderDemo);
   SceneRegistry::Register("TalkBackDemo", BuildTalkBackDemo);
+  RegisterHudPreviews();
 }
 
 }  // namespace content

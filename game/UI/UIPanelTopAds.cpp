@@ -1,0 +1,31 @@
+#include "UI/UIPanelTopAds.h"
+
+#include "Ads/MobileAdsManager.h"
+#include "GameManager/AudioManager.h"
+#include "UIManager/UIController.h"
+#include "engine/core/SceneManager.h"
+
+void UIPanelTopAds::Awake() { instance = this; }
+
+void UIPanelTopAds::Start() {
+  if (_ads_top) _ads_top->SetActive(false);
+  SmartBanner();
+}
+
+void UIPanelTopAds::OnDestroy() { HideBanner(); }
+
+void UIPanelTopAds::SmartBanner() { ShowBanner(); }
+
+void UIPanelTopAds::ShowBanner() {
+  if (MobileAdsManager* ads = MobileAdsManager::Instance.get()) ads->ShowBannerAds(MobileAdsManager::UpperCenter);
+}
+
+void UIPanelTopAds::HideBanner() {
+  if (MobileAdsManager* ads = MobileAdsManager::Instance.get()) ads->HideBannerAds();
+}
+
+void UIPanelTopAds::OpenGameScene() {
+  if (AudioManager* audio = AudioManager::instance.get()) audio->PlayButtonClick();
+  if (UIController* room = UIController::instance.get()) room->SaveCurrentTime();
+  engine::SceneManager::LoadScene("SelectLittleGameScene");
+}
