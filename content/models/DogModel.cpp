@@ -100,17 +100,17 @@ void Ear(const Look& look, Transform* head, float side, const std::shared_ptr<en
   GameObject* pivot = nullptr;
   switch (look.earType) {
     case Look::Ears::Floppy:
-      pivot = Pivot(name, head, {0.36f * side, 0.22f, 0.02f}, {0, 0, -18 * side});
-      Shape(PrimitiveType::Sphere, "Flap", pivot->transform(), {0.05f * side, -0.2f, 0}, {0.16f, 0.42f, 0.26f}, mat);
+      pivot = Pivot(name, head, {0.3f * side, 0.2f, 0}, {0, 0, -12 * side});
+      Shape(PrimitiveType::Sphere, "Flap", pivot->transform(), {0.04f * side, -0.19f, 0}, {0.14f, 0.42f, 0.26f}, mat);
       break;
     case Look::Ears::Long:
-      pivot = Pivot(name, head, {0.37f * side, 0.2f, 0.02f}, {0, 0, -10 * side});
-      Shape(PrimitiveType::Sphere, "Flap", pivot->transform(), {0.05f * side, -0.3f, 0}, {0.15f, 0.62f, 0.28f}, mat);
+      pivot = Pivot(name, head, {0.3f * side, 0.18f, 0}, {0, 0, -8 * side});
+      Shape(PrimitiveType::Sphere, "Flap", pivot->transform(), {0.05f * side, -0.28f, 0}, {0.14f, 0.6f, 0.28f}, mat);
       break;
     case Look::Ears::Upright:
-      pivot = Pivot(name, head, {0.24f * side, 0.36f, 0}, {0, 0, 14 * side});
-      Shape(PrimitiveType::Sphere, "Flap", pivot->transform(), {0, 0.14f, 0}, {0.2f, 0.4f, 0.09f}, mat);
-      Shape(PrimitiveType::Sphere, "Tip", pivot->transform(), {0, 0.26f, 0}, {0.1f, 0.2f, 0.07f}, mat);
+      pivot = Pivot(name, head, {0.2f * side, 0.24f, -0.02f}, {0, 0, -16 * side});
+      Shape(PrimitiveType::Sphere, "Flap", pivot->transform(), {0, 0.12f, 0}, {0.24f, 0.34f, 0.1f}, mat);
+      Shape(PrimitiveType::Sphere, "Tip", pivot->transform(), {0, 0.25f, 0}, {0.12f, 0.2f, 0.08f}, mat);
       break;
     case Look::Ears::Folded:
       pivot = Pivot(name, head, {0.27f * side, 0.34f, 0.05f}, {40, 0, 30 * side});

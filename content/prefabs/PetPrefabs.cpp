@@ -84,11 +84,11 @@ GameObject* TopHat(int breed) {
 GameObject* Glasses(int breed, bool sun) {
   GameObject* root = GameObject::Create(sun ? "Glasses_2" : "Glasses_1");
   const Color frame = sun ? Color::Hex(0x2B2420) : Color::Hex(0xEE5253);
-  const Color lens = sun ? Color::Hex(0x1E1E28) : Color(0.85f, 0.95f, 1.0f, 1);
+  const Color lens = sun ? Color::Hex(0x1E1E28) : Color(0.85f, 0.95f, 1.0f, 0.3f);
   for (float side : {-1.0f, 1.0f}) {
     Piece(PrimitiveType::Cylinder, "Rim", root, {0.15f * side, 0, 0.02f}, {0.2f, 0.01f, 0.2f}, frame, {90, 0, 0});
     Piece(PrimitiveType::Cylinder, "Lens", root, {0.15f * side, 0, 0.035f}, {0.17f, 0.005f, 0.17f}, lens, {90, 0, 0},
-          sun ? "Specular" : "Standard");
+          sun ? "Specular" : "Transparent/Diffuse");
   }
   Piece(PrimitiveType::Cube, "Bridge", root, {0, 0.02f, 0.03f}, {0.1f, 0.02f, 0.02f}, frame);
   root->transform()->SetLocalScale(Vector3(Fit(breed)));
