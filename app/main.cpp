@@ -1,6 +1,6 @@
 // pethome: starts at the splash scene as on a phone, in a portrait window.
 //   pethome [--data-dir DIR] [--content DIR] [--scene NAME] [--frames N] [--screenshot FILE]
-//           [--headless] [--window WxH]
+//           [--headless] [--window WxH] [device switches, see engine/device/DeviceOptions.h]
 // --screenshot writes the last of N frames (30 unless --frames says) as PNG and exits; it
 // needs a GL context (SDL_VIDEODRIVER=offscreen gives one without a display).
 
@@ -17,6 +17,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
+#include "engine/device/DeviceOptions.h"
 #include "engine/platform/headless/HeadlessPlatform.h"
 #include "engine/platform/sdl/SdlPlatform.h"
 #include "engine/render/ScreenCapture.h"
@@ -28,16 +29,26 @@ struct Options {
   long frames = -1;
   bool headless = false;
   int width = 450, height = 750;
+  engine::DeviceOptions devices;
 };
 
 void Usage() {
   std::cerr << "usage: pethome [--data-dir DIR] [--content DIR] [--scene NAME] [--frames N] [--screenshot FILE]\n"
-               "               [--headless] [--window WxH]\n";
+               "               [--headless] [--window WxH] [device switches]\n"
+            << engine::DeviceOptions::Usage();
 }
 
 bool Parse(int argc, char** argv, Options& o) {
   for (int i = 1; i < argc; ++i) {
     std::string a = argv[i];
+    std::string deviceError;
+    if (engine::DeviceOptions::Consume(argc, argv, i, o.devices, deviceError)) {
+      if (!deviceError.empty()) {
+        std::cerr << "pethome: " << deviceError << "\n";
+        return false;
+      }
+      continue;
+    }
     auto value = [&](const char* name) -> std::optional<std::string> {
       if (i + 1 >= argc) {
         std::cerr << "pethome: " << name << " needs a value\n";
@@ -95,6 +106,7 @@ int main(int argc, char** argv) {
     Usage();
     return 2;
   }
+  engine::DeviceOptions::SetCurrent(o.devices);
   content::Install();
 
   engine::EngineOptions eo;

@@ -1,16 +1,23 @@
 #include "content/scenes/SceneList.h"
 
 #include "content/scenes/RenderDemo.h"
-
-#include "engine/core/GameObject.h"
+#include "content/scenes/RoomShells.h"
+#include "content/scenes/StartupScenes.h"
 #include "engine/core/SceneManager.h"
 
 namespace content {
 
 void RegisterScenes() {
   using engine::SceneRegistry;
-  // The start-up screen; the game's own splash replaces this empty stand-in.
-  SceneRegistry::Register("Splash", [] { engine::GameObject::Create("Main Camera"); });
+  // The start of every run: the splash, then the loading bar into the saved room.
+  SceneRegistry::Register("Splash", BuildSplash);
+  SceneRegistry::Register("Loading", BuildLoading);
+  // The five rooms, by the names the room ids resolve to.
+  SceneRegistry::Register("IndoorScene", BuildIndoorScene);
+  SceneRegistry::Register("KitchenScene", BuildKitchenScene);
+  SceneRegistry::Register("OutDoorScene", BuildOutDoorScene);
+  SceneRegistry::Register("BathRoomScene", BuildBathRoomScene);
+  SceneRegistry::Register("BedRoomScene", BuildBedRoomScene);
   SceneRegistry::Register("RenderDemo", BuildRenderDemo);
 }
 

@@ -41,6 +41,7 @@ class LineRenderer : public Renderer {
   }
 
   Bounds bounds() const override;
+  bool drawsSomething() const override { return positions_.size() >= 2; }
   void Collect(const RenderView& view, std::vector<DrawItem>& out) override;
   // The strip as it would be drawn in a view (for tests and the bounds of odd views).
   const Mesh& BuildStrip(const RenderView& view);

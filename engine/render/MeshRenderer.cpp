@@ -14,6 +14,11 @@ const Mesh* MeshRenderer::drawnMesh() const {
   return filter ? filter->sharedMesh.get() : nullptr;
 }
 
+bool MeshRenderer::drawsSomething() const {
+  const Mesh* mesh = drawnMesh();
+  return mesh && mesh->subMeshCount() > 0 && !mesh->vertices().empty();
+}
+
 Bounds MeshRenderer::bounds() const {
   const Mesh* mesh = drawnMesh();
   Vector3 p = transform()->position();

@@ -14,6 +14,7 @@ class MeshRenderer : public Renderer {
   explicit MeshRenderer(std::shared_ptr<Material> material);
 
   Bounds bounds() const override;
+  bool drawsSomething() const override;
   void Collect(const RenderView& view, std::vector<DrawItem>& out) override;
 
   // The mesh drawn (the filter's), or null.

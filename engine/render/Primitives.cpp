@@ -5,6 +5,10 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/ProcessStatic.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/MeshCollider.h"
+#include "engine/physics/SphereCollider.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshFilter.h"
@@ -224,6 +228,37 @@ GameObject* Primitives::CreateObject(PrimitiveType type, std::string name) {
   GameObject* go = GameObject::Create(name.empty() ? Name(type) : std::move(name));
   go->AddComponent<MeshFilter>(SharedMesh(type));
   go->AddComponent<MeshRenderer>(DefaultMaterial());
+  return go;
+}
+
+GameObject* Primitives::CreatePrimitive(PrimitiveType type, std::string name) {
+  GameObject* go = CreateObject(type, std::move(name));
+  switch (type) {
+    case PrimitiveType::Cube:
+      go->AddComponent<BoxCollider>();
+      break;
+    case PrimitiveType::Sphere:
+      go->AddComponent<SphereCollider>();
+      break;
+    case PrimitiveType::Capsule:
+    case PrimitiveType::Cylinder:
+      go->AddComponent<CapsuleCollider>();
+      break;
+    case PrimitiveType::Plane:
+    case PrimitiveType::Quad: {
+      static std::shared_ptr<const TriangleMesh> shapes[2];
+      auto& shape = shapes[type == PrimitiveType::Plane ? 0 : 1];
+      if (!shape) {
+        auto mesh = SharedMesh(type);
+        auto t = std::make_shared<TriangleMesh>();
+        t->vertices = mesh->vertices();
+        t->indices = mesh->GetTriangles(0);
+        shape = t;
+      }
+      go->AddComponent<MeshCollider>()->sharedMesh = shape;
+      break;
+    }
+  }
   return go;
 }
 

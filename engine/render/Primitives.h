@@ -25,8 +25,12 @@ class Primitives {
   static std::shared_ptr<Mesh> SharedMesh(PrimitiveType type);
   // A new mesh of the shape.
   static std::shared_ptr<Mesh> Build(PrimitiveType type);
-  // An object with a MeshFilter and a MeshRenderer with the default material, named after the
-  // shape unless a name is given. It has no collider: the physics module adds those.
+  // The primitive object a scene makes: a MeshFilter, a MeshRenderer with the default material
+  // and the collider of its shape (a box for the cube, a sphere, a capsule for the capsule and
+  // the cylinder, a mesh for the plane and the quad), named after the shape unless a name is
+  // given. The collider can be removed like any component.
+  static GameObject* CreatePrimitive(PrimitiveType type, std::string name = "");
+  // The same without a collider.
   static GameObject* CreateObject(PrimitiveType type, std::string name = "");
   // The white "Standard" material new primitives share (one per run; a restart makes a new one).
   static std::shared_ptr<Material> DefaultMaterial();

@@ -152,7 +152,7 @@ void RenderSystem::RenderCamera(Camera& camera, bool frameCamera) {
   for (size_t i = 0; i < renderers_.size(); ++i) {
     Renderer* r = renderers_[i];
     if (!r || !r->isActiveAndEnabled() || !InMask(camera.cullingMask, r->gameObject()->layer)) continue;
-    if (!frustum.Intersects(r->bounds())) continue;
+    if (!r->drawsSomething() || !frustum.Intersects(r->bounds())) continue;
     stats_.renderersSeen++;
     if (frameCamera) r->MarkSeen();
     if (g) r->Collect(view, items);

@@ -8,7 +8,7 @@
 // A clone of the object shares its original's materials until it asks for its own.
 //
 // Visibility (tested after the cameras render, headless too): a renderer is seen when it is
-// enabled on an active object, its layer is in an enabled camera's culling mask and its bounds
+// enabled on an active object with something to draw, its layer is in an enabled camera's culling mask and its bounds
 // meet that camera's view. When a renderer that was seen is no longer seen, or is switched off
 // while seen, every behaviour on its object gets OnBecameInvisible. Deactivating the object
 // raises nothing.
@@ -49,6 +49,9 @@ class Renderer : public Behaviour {
   bool isVisible() const { return visible_; }
   // The world-space box the visibility test uses.
   virtual Bounds bounds() const = 0;
+  // False while there is nothing to draw (no mesh, no sprite, no text): such a renderer is
+  // never seen.
+  virtual bool drawsSomething() const { return true; }
   // What the renderer draws in this view (only called where a GL renderer draws).
   virtual void Collect(const RenderView& view, std::vector<DrawItem>& out) = 0;
 

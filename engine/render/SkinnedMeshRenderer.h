@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Transform.h"
+#include "engine/render/Mesh.h"
 #include "engine/render/Renderer.h"
 
 namespace engine {
@@ -21,6 +22,7 @@ class SkinnedMeshRenderer : public Renderer {
   Ref<Transform> rootBone;
 
   Bounds bounds() const override;
+  bool drawsSomething() const override { return sharedMesh && !sharedMesh->vertices().empty(); }
   void Collect(const RenderView& view, std::vector<DrawItem>& out) override;
 };
 

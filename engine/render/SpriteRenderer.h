@@ -23,6 +23,7 @@ class SpriteRenderer : public Renderer {
   bool flipY = false;
 
   Bounds bounds() const override;
+  bool drawsSomething() const override { return sprite != nullptr; }
   void Collect(const RenderView& view, std::vector<DrawItem>& out) override;
 
   // The material every sprite renderer starts with (one per run).

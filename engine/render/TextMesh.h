@@ -35,6 +35,7 @@ class TextMesh : public Renderer {
   std::shared_ptr<Font> font;  // DejaVu Sans (Bold for the bold style) when unset
 
   Bounds bounds() const override;
+  bool drawsSomething() const override { return !text.empty(); }
   void Collect(const RenderView& view, std::vector<DrawItem>& out) override;
 
   // The glyph quads in the object's space, rebuilt when the text or its settings change.

@@ -21,7 +21,9 @@ bool StartVideoOnce() {
   static const bool started = [] {
     // The phone's back key arrives as a key instead of closing the game.
     SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
+    // Touches and the mouse each come as themselves, never made up from the other.
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
       Log::Error(Cat("SDL: cannot start the video: ", SDL_GetError()));
       return false;

@@ -333,3 +333,37 @@ TEST(GlRender, ScreenBatchesFromTheTopLeft) {
   ExpectColor(*shot, 50, 200 - 1 - 20, Color::black);  // clipped away
   ExpectColor(*shot, 20, 20, Color::black);
 }
+
+// A point light lights what lies within its range only; a self-lit surface shows its colour
+// without any light.
+TEST(GlRender, PointLightRangeAndSelfIllumination) {
+  SdlEngine e;
+  NEED_GL(e);
+  SceneRegistry::Register("GlPoint", [] {
+    RenderSettings::SetAmbientLight(Color::black);
+    MakeCamera("Cam", {0, 0, -3}, Color::black);
+    GameObject* bulb = GameObject::Create("Bulb");
+    auto* l = bulb->AddComponent<Light>();
+    l->type = LightType::Point;
+    l->range = 3;
+    l->color = Color::white;
+    bulb->transform()->SetPosition({0, 0, -1.2f});
+    Primitives::CreateObject(PrimitiveType::Cube, "Cube");
+    GameObject* glow = Primitives::CreateObject(PrimitiveType::Cube, "Glow");
+    glow->transform()->SetPosition({5, 0, 0});
+    auto m = Material::Create("Self-Illumin/Diffuse");
+    m->SetColor(Color(0, 0, 1));
+    glow->GetComponent<MeshRenderer>()->SetSharedMaterial(m);
+  });
+  e.Load("GlPoint");
+  auto lit = e.FrameAndCapture();
+  EXPECT_GT(lit->GetPixel(100, 100).r, 0.3f);
+  GameObject::Find("Bulb")->GetComponent<Light>()->range = 0.5f;
+  auto dark = e.FrameAndCapture();
+  EXPECT_LT(dark->GetPixel(100, 100).r, 0.02f);
+  GameObject::Find("Cam")->transform()->SetPosition({5, 0, -3});
+  auto glow = e.FrameAndCapture();
+  Color g = glow->GetPixel(100, 100);
+  EXPECT_GT(g.b, 0.4f);
+  EXPECT_LT(g.r, 0.02f);
+}

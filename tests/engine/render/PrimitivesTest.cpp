@@ -1,6 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/MeshCollider.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/RaycastHit.h"
+#include "engine/physics/SphereCollider.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
@@ -113,4 +119,25 @@ TEST(Primitives, MeshRefusesBadIndices) {
   EXPECT_TRUE(h.Log().Contains(LogLevel::Error, "out of the 3 vertices"));
   m.RecalculateNormals();
   EXPECT_TRUE(Approximately(m.normals()[0], Vector3(0, 0, 1)));
+}
+
+// CreatePrimitive adds the shape's collider, which rays then hit; it can be removed.
+TEST(Primitives, CreatePrimitiveCarriesItsCollider) {
+  engine::testing::Harness h;
+  GameObject* cube = Primitives::CreatePrimitive(PrimitiveType::Cube);
+  EXPECT_NE(cube->GetComponent<BoxCollider>(), nullptr);
+  EXPECT_NE(Primitives::CreatePrimitive(PrimitiveType::Sphere)->GetComponent<SphereCollider>(), nullptr);
+  EXPECT_NE(Primitives::CreatePrimitive(PrimitiveType::Cylinder)->GetComponent<CapsuleCollider>(), nullptr);
+  GameObject* plane = Primitives::CreatePrimitive(PrimitiveType::Plane, "Floor");
+  auto* mc = plane->GetComponent<MeshCollider>();
+  ASSERT_NE(mc, nullptr);
+  ASSERT_NE(mc->sharedMesh, nullptr);
+  EXPECT_EQ(mc->sharedMesh->vertices.size(), 121u);
+  plane->transform()->SetPosition({0, -2, 0});
+  h.Step();
+  RaycastHit hit;
+  ASSERT_TRUE(Physics::Raycast(Ray({0, 5, 3}, {0, -1, 0}), hit));
+  EXPECT_EQ(hit.collider->gameObject(), plane);
+  Object::DestroyImmediate(mc);
+  EXPECT_EQ(plane->GetComponent<MeshCollider>(), nullptr);
 }

@@ -6,6 +6,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Primitives.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/testing/Harness.h"
 
 using namespace engine;
@@ -128,4 +129,14 @@ TEST_F(VisibilityTest, OnlySeenRenderersAndFrameCameras) {
   sideCam->Render();
   h.Step();
   EXPECT_FALSE(other->GetComponent<MeshRenderer>()->isVisible());
+}
+
+// A renderer with nothing to draw is never seen, even right in front of the camera.
+TEST_F(VisibilityTest, NothingToDrawIsNeverSeen) {
+  GameObject* empty = GameObject::Create("Empty");
+  empty->transform()->SetPosition({0, 0, 3});
+  auto* sprite = empty->AddComponent<SpriteRenderer>();
+  h.Step();
+  EXPECT_FALSE(sprite->isVisible());
+  EXPECT_TRUE(renderer->isVisible());
 }

@@ -1,0 +1,37 @@
+#include "UIManager/UIController.h"
+
+#include "GameController/PetStatusController.h"
+#include "GameController/SceneStatusController.h"
+#include "GameManager/ExitTimeStamp.h"
+#include "GameManager/GameSaveManager.h"
+#include "engine/ads/AdPlaceholder.h"
+#include "engine/device/Application.h"
+#include "engine/input/Input.h"
+#include "engine/ui/UICamera.h"
+
+void UIController::Awake() {
+  instance = this;
+  GameSaveManager::Instance()->Init();
+}
+
+void UIController::Start() {
+  if (SceneStatusController* status = SceneStatusController::GetSingleton()) status->ChangeAllData();
+  if (PetStatusController* needs = PetStatusController::GetSingleton()) needs->ChangeAllData();
+  StartRoutine("WaitToSaveData", WaitToSaveData());
+}
+
+void UIController::Update() {
+  if (engine::Input::GetKey(engine::KeyCode::Escape)) engine::Application::Quit();
+}
+
+engine::Routine UIController::WaitToSaveData() {
+  co_await engine::WaitForSeconds{FirstSaveDelay};
+  for (;;) {
+    SaveCurrentTime();
+    co_await engine::WaitForSeconds{SaveInterval};
+  }
+}
+
+void UIController::SaveCurrentTime() { GameSaveManager::Instance()->SaveExitTime(ExitTimeStamp::Now().ToString()); }
+
+bool UIController::IsMouseOverUI() { return engine::AdPlaceholder::BlocksInput() || engine::UICamera::IsPointerOverUI(); }
