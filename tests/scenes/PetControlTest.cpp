@@ -7,6 +7,8 @@
 #include "engine/core/Random.h"
 #include "engine/device/Screen.h"
 #include "engine/time/Time.h"
+#include "content/scenes/RoomPet.h"
+#include "content/scenes/RoomShells.h"
 
 using engine::Prefs;
 using engine::Vector2;
@@ -377,6 +379,38 @@ TEST_F(PetRoomTest, TheBallToyCanHoldThePetsTouches) {
   EXPECT_EQ(Pet()->CurrentState, State::Idle);
   GameObject::Find("Links")->GetComponent<LinkProbe>()->ball_double = false;
   TapFor(PetPoint(), 0.1);
+  EXPECT_EQ(Pet()->CurrentState, State::Interactive);
+}
+
+}  // namespace
+}  // namespace pettest
+
+namespace pettest {
+namespace {
+
+// The living room's shell with the pet added: the pet spawns facing the room camera, runs to
+// its start target, walks to a floor tap and opens its close-up on a quick tap.
+TEST_F(PetRoomTest, ThePetLivesInTheLivingRoomShell) {
+  engine::SceneRegistry::Register("ShellRoom", [] {
+    content::BuildIndoorScene();
+    content::AddRoomPet(Kind::InDoor);
+  });
+  h.Load("ShellRoom");
+  ASSERT_NE(Pet(), nullptr);
+  ASSERT_NE(CameraControl::Instance.get(), nullptr);
+  EXPECT_TRUE(Pet()->PetAgent->enabled());
+  ASSERT_TRUE(h.RunUntil([&] { return Pet()->CurrentState == State::Move; }, 2)) << "the start run";
+  ASSERT_TRUE(h.RunUntil([&] { return Pet()->CurrentState == State::Idle; }, 5));
+  EXPECT_LT(engine::Distance(Pet()->transform()->position(), GameObject::Find("PlayerStartTarget")->transform()->position()), 0.2f);
+  h.Advance(1.3);
+  const Vector3 floorPoint = Pet()->transform()->position() + Vector3(2, 0, 1);
+  h.Tap(ScreenOf(floorPoint));
+  h.Advance(0.25);
+  ASSERT_EQ(Pet()->CurrentState, State::Move);
+  EXPECT_LT(engine::Distance(Pet()->PetAgent->destination(), Vector3(floorPoint.x, 0, floorPoint.z)), 0.3f);
+  ASSERT_TRUE(h.RunUntil([&] { return Pet()->CurrentState == State::Idle; }, 5));
+  h.Advance(1.3);
+  TapFor(PointOn("Belly"), 0.1);
   EXPECT_EQ(Pet()->CurrentState, State::Interactive);
 }
 

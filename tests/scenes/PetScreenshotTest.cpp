@@ -5,6 +5,8 @@
 
 #include "PetRoomFixture.h"
 #include "content/Content.h"
+#include "content/scenes/RoomPet.h"
+#include "content/scenes/RoomShells.h"
 #include "engine/render/ScreenCapture.h"
 #include "engine/render/SdlFixture.h"
 #include "engine/storage/Prefs.h"
@@ -17,13 +19,16 @@ std::filesystem::path ScreenshotDir() {
   return dir;
 }
 
-// Pictures of each breed standing in a small living room, one close-up, and the default dog
+// Pictures of each breed standing in the living room, one close-up, and the default dog
 // dressed, under build/screenshots/pet-*.png, rendered by the real renderer offscreen.
 TEST(PetScreenshots, EveryBreedInTheLivingRoom) {
   rendertest::SdlEngine e(480, 800);
   if (!e.windowOk() || !e.graphicsOk()) GTEST_SKIP() << "no GL context here";
   content::Install();
-  engine::SceneRegistry::Register("PetShots", [] { pettest::BuildRoom({}); });
+  engine::SceneRegistry::Register("PetShots", [] {
+    content::BuildIndoorScene();
+    content::AddRoomPet(PetControl::SceneType::InDoor);
+  });
   const char* breeds[] = {"Beige Skin", "Akita", "Corgi", "Terrier", "Retriever", "Husky", "Shepherd", "Doberman"};
   for (const char* breed : breeds) {
     engine::Prefs::SetString("PlayerSkinName", breed);
