@@ -258,7 +258,7 @@ GameObject* BuildDogModel(const Look& look) {
   Pivot("HeardPosition", root->transform(), {0, headTop + 0.3f, 0.6f * look.size});
 
   // The sleep mark.
-  GameObject* zzz = Pivot("zzz", root->transform(), {0.35f, headTop + 0.35f, 0.4f});
+  GameObject* zzz = Pivot("zzz", root->transform(), {0.3f, headTop + 0.1f, 0.3f});
   auto* text = zzz->AddComponent<engine::TextMesh>();
   text->text = "z Z z";
   text->fontStyle = engine::FontStyle::Bold;

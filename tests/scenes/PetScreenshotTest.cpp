@@ -19,8 +19,8 @@ std::filesystem::path ScreenshotDir() {
   return dir;
 }
 
-// Pictures of each breed standing in the living room, one close-up, and the default dog
-// dressed, under build/screenshots/pet-*.png, rendered by the real renderer offscreen.
+// Pictures of each breed standing in the living room, the default dog dressed in its close-up
+// and asleep, under build/screenshots/pet-*.png, rendered by the real renderer offscreen.
 TEST(PetScreenshots, EveryBreedInTheLivingRoom) {
   rendertest::SdlEngine e(480, 800);
   if (!e.windowOk() || !e.graphicsOk()) GTEST_SKIP() << "no GL context here";
@@ -54,6 +54,13 @@ TEST(PetScreenshots, EveryBreedInTheLivingRoom) {
   engine::ScreenCapture::CaptureScreenshot(file);
   e.Step();
   EXPECT_TRUE(std::filesystem::exists(file));
+
+  PetControl::Instance->ChangeZZZVisible(true);
+  e.Step(150);
+  const auto asleep = ScreenshotDir() / "pet-asleep.png";
+  engine::ScreenCapture::CaptureScreenshot(asleep);
+  e.Step();
+  EXPECT_TRUE(std::filesystem::exists(asleep));
 }
 
 }  // namespace
