@@ -3,6 +3,7 @@
 #include "content/scenes/RenderDemo.h"
 #include "content/scenes/RoomShells.h"
 #include "content/scenes/StartupScenes.h"
+#include "content/scenes/TalkBackDemo.h"
 #include "engine/core/SceneManager.h"
 
 namespace content {
@@ -19,6 +20,7 @@ void RegisterScenes() {
   SceneRegistry::Register("BathRoomScene", BuildBathRoomScene);
   SceneRegistry::Register("BedRoomScene", BuildBedRoomScene);
   SceneRegistry::Register("RenderDemo", BuildRenderDemo);
+  SceneRegistry::Register("TalkBackDemo", BuildTalkBackDemo);
 }
 
 }  // namespace content

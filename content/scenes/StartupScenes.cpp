@@ -8,7 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/Image.h"
+#include "engine/ui/ImageElement.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
@@ -40,9 +40,9 @@ RectTransform* Rect(GameObject* parent, const std::string& name, Vector2 anchor,
   return rt;
 }
 
-Image* Picture(GameObject* parent, const std::string& name, const std::string& sprite, Vector2 position, Vector2 size,
+ImageElement* Picture(GameObject* parent, const std::string& name, const std::string& sprite, Vector2 position, Vector2 size,
                Color color = Color::white) {
-  auto* img = Rect(parent, name, {0.5f, 0.5f}, position, size)->gameObject()->AddComponent<Image>();
+  auto* img = Rect(parent, name, {0.5f, 0.5f}, position, size)->gameObject()->AddComponent<ImageElement>();
   img->SetSprite("Interface", sprite);
   img->SetColor(color);
   return img;
@@ -55,8 +55,8 @@ Text* Words(GameObject* parent, const std::string& name, const std::string& word
                 ->AddComponent<Text>();
   t->SetText(words);
   t->SetFontSize(size);
-  t->SetFontStyle(bold ? Text::FontStyle::Bold : Text::FontStyle::Normal);
-  t->SetAlignment(Text::Anchor::MiddleCenter);
+  t->SetFontStyle(bold ? FontStyle::Bold : FontStyle::Normal);
+  t->SetAlignment(TextAnchor::MiddleCenter);
   t->SetColor(color);
   return t;
 }
@@ -83,10 +83,10 @@ void BuildLoading() {
   MakeBackdropCamera();
   GameObject* canvas = MakeTitleCanvas();
   Picture(canvas, "LoadingBack", "bar_bg", {0, -200}, {360, 36});
-  Image* bar = Picture(canvas, "LoadingBar", "bar_green", {0, -200}, {352, 28});
-  bar->SetType(Image::Type::Filled);
-  bar->SetFillMethod(Image::FillMethod::Horizontal);
-  bar->SetFillOrigin(Image::Left);
+  ImageElement* bar = Picture(canvas, "LoadingBar", "bar_green", {0, -200}, {352, 28});
+  bar->SetType(ImageElement::Type::Filled);
+  bar->SetFillMethod(ImageElement::FillMethod::Horizontal);
+  bar->SetFillOrigin(ImageElement::Left);
   bar->SetFillAmount(0);
   Text* percent = Words(canvas, "LoadingText", "0%", {0, -250}, 24, true);
 

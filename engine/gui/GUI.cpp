@@ -101,14 +101,14 @@ GUISkin& GUI::skin() {
 
 Vector2 GUI::ScreenSize() { return UiSystem::ScreenPixels(); }
 
-const UiImageRef& GUI::WhiteTexture() {
-  static const UiImageRef white = UiImage::Make(4, 4, Color::white);
+const UiTexture& GUI::WhiteTexture() {
+  static const UiTexture white = UiImage::Make(4, 4, Color::white);
   return white;
 }
 
-void GUI::DrawTexture(Rect r, const UiImageRef& texture) { DrawTextureWithTexCoords(r, texture, {0, 0, 1, 1}); }
+void GUI::DrawTexture(Rect r, const UiTexture& texture) { DrawTextureWithTexCoords(r, texture, {0, 0, 1, 1}); }
 
-void GUI::DrawTextureWithTexCoords(Rect r, const UiImageRef& texture, Rect uv) {
+void GUI::DrawTextureWithTexCoords(Rect r, const UiTexture& texture, Rect uv) {
   GuiSystem* s = GuiSystem::Current();
   if (!s || !texture) return;
   Rect t = s->Transform(r);
@@ -141,7 +141,7 @@ bool GUI::Button(Rect r, const std::string& text) {
   return s ? Button(r, text, s->skin.button) : false;
 }
 
-bool GUI::Button(Rect r, const UiImageRef& image) {
+bool GUI::Button(Rect r, const UiTexture& image) {
   GuiSystem* s = GuiSystem::Current();
   if (!s) return false;
   Rect t = s->Transform(r);

@@ -11,7 +11,7 @@
 #include "engine/core/Math.h"
 #include "engine/gui/GUISkin.h"
 #include "engine/gui/GUIStyle.h"
-#include "engine/ui/UiImage.h"
+#include "engine/ui/UiTexture.h"
 
 namespace engine {
 
@@ -26,17 +26,17 @@ class GUI {
   // The screen in pixels.
   static Vector2 ScreenSize();
 
-  static void DrawTexture(Rect r, const UiImageRef& texture);
+  static void DrawTexture(Rect r, const UiTexture& texture);
   // A plain white picture, to draw tinted rectangles (a fade over the screen) with.
-  static const UiImageRef& WhiteTexture();
+  static const UiTexture& WhiteTexture();
   // A texture part (texture coordinates from the top-left) in a rectangle.
-  static void DrawTextureWithTexCoords(Rect r, const UiImageRef& texture, Rect uv);
+  static void DrawTextureWithTexCoords(Rect r, const UiTexture& texture, Rect uv);
   static void Box(Rect r, const std::string& text = {});
   static void Label(Rect r, const std::string& text);
   static void Label(Rect r, const std::string& text, const GUIStyle& style);
 
   static bool Button(Rect r, const std::string& text);
-  static bool Button(Rect r, const UiImageRef& image);
+  static bool Button(Rect r, const UiTexture& image);
   static bool Button(Rect r, const std::string& text, const GUIStyle& style);
   // A button that draws nothing: a press area over a drawn picture.
   static bool InvisibleButton(Rect r);

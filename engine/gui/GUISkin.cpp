@@ -10,10 +10,10 @@ GUISkin GUISkin::Default() {
   s.button.fill = InterfaceArt::kOrange;
   s.button.rounding = 12;
   s.button.textColor = Color::white;
-  s.button.alignment = GUIStyle::Alignment::MiddleCenter;
+  s.button.alignment = TextAnchor::MiddleCenter;
   s.box.fill = Color(0, 0, 0, 0.4f);
   s.box.rounding = 8;
-  s.box.alignment = GUIStyle::Alignment::UpperCenter;
+  s.box.alignment = TextAnchor::UpperCenter;
   s.horizontalSlider.fill = Color::Hex(0xE9DCC9);
   s.horizontalSlider.rounding = 6;
   s.horizontalSlider.fixedHeight = 12;

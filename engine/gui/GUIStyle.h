@@ -4,21 +4,20 @@
 // sizes that override the rectangle a control is given (0: use the rectangle).
 
 #include "engine/core/Math.h"
-#include "engine/ui/UiImage.h"
+#include "engine/render/TextMesh.h"  // TextAnchor
+#include "engine/ui/UiTexture.h"
 
 namespace engine {
 
 class GUIStyle {
  public:
-  enum class Alignment { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
-
-  UiImageRef background;
+  UiTexture background;
   Rect backgroundUv{0, 0, 1, 1};
   Color fill = Color::clear;  // drawn when there is no background picture
   float rounding = 0;
   Color textColor = Color::white;
   int fontSize = 0;
-  Alignment alignment = Alignment::UpperLeft;
+  TextAnchor alignment = TextAnchor::UpperLeft;
   bool wordWrap = false;
   float fixedWidth = 0;
   float fixedHeight = 0;

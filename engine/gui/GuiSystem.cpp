@@ -12,7 +12,9 @@
 #include "engine/gui/GUIBehaviour.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Platform.h"
+#include "engine/render/Graphics.h"
 #include "engine/time/Time.h"
+#include "engine/ui/UiDrawer.h"
 #include "engine/ui/UiSystem.h"
 
 namespace engine {
@@ -24,7 +26,7 @@ void* const kFontTexture = reinterpret_cast<void*>(static_cast<intptr_t>(-1));
 struct SharedFonts {
   ImFontAtlas atlas;
   std::vector<unsigned char> data;
-  UiImageRef texture;
+  UiTexture texture;
 };
 
 SharedFonts& Fonts() {
@@ -43,8 +45,9 @@ SharedFonts& Fonts() {
     unsigned char* px = nullptr;
     int w = 0, h = 0;
     f->atlas.GetTexDataAsRGBA32(&px, &w, &h);
-    f->texture = UiImage::Make(w, h);
-    auto& dst = f->texture->MutablePixels();
+    auto image = UiImage::Make(w, h);
+    f->texture = image;
+    auto& dst = image->MutablePixels();
     std::copy(px, px + static_cast<size_t>(w) * h * 4, dst.begin());
     f->atlas.TexID = kFontTexture;
     return f;
@@ -82,14 +85,14 @@ GuiSystem::~GuiSystem() {
 
 GuiSystem* GuiSystem::Current() { return g_current; }
 
-void* GuiSystem::TextureId(const UiImageRef& texture) {
+void* GuiSystem::TextureId(const UiTexture& texture) {
   for (size_t i = 0; i < textures_.size(); ++i)
     if (textures_[i] == texture) return reinterpret_cast<void*>(static_cast<intptr_t>(i + 1));
   textures_.push_back(texture);
   return reinterpret_cast<void*>(static_cast<intptr_t>(textures_.size()));
 }
 
-const UiImageRef* GuiSystem::TextureFor(void* id) const {
+const UiTexture* GuiSystem::TextureFor(void* id) const {
   if (id == kFontTexture) return &Fonts().texture;
   auto i = reinterpret_cast<intptr_t>(id);
   if (i >= 1 && static_cast<size_t>(i) <= textures_.size()) return &textures_[i - 1];
@@ -153,8 +156,9 @@ void GuiSystem::RunPass(bool callBehaviours) {
     return;
   }
   ++passes_;
-  bool headless = World::Current() && World::Current()->platform().Headless();
-  if (keepDrawList_ || !headless) ConvertDrawData();
+  bool drawing = Graphics::Available();
+  if (keepDrawList_ || drawing) ConvertDrawData();
+  if (drawing) World::Get().GetSystem<UiDrawer>().Draw(drawList_);
   ImGui::SetCurrentContext(prev ? prev : context_);
 }
 
@@ -168,7 +172,7 @@ void GuiSystem::ConvertDrawData() {
     const ImDrawList* list = data->CmdLists[n];
     for (const ImDrawCmd& cmd : list->CmdBuffer) {
       if (cmd.UserCallback || cmd.ElemCount == 0) continue;
-      const UiImageRef* tex = TextureFor(cmd.TextureId);
+      const UiTexture* tex = TextureFor(cmd.TextureId);
       verts.clear();
       idx.clear();
       for (unsigned int i = 0; i < cmd.ElemCount; ++i) {
@@ -179,7 +183,7 @@ void GuiSystem::ConvertDrawData() {
         idx.push_back(i);
       }
       drawList_.SetClip({cmd.ClipRect.x, cmd.ClipRect.y, cmd.ClipRect.z - cmd.ClipRect.x, cmd.ClipRect.w - cmd.ClipRect.y});
-      drawList_.AddTriangles(tex ? *tex : UiImageRef(), verts, idx);
+      drawList_.AddTriangles(tex ? *tex : UiTexture(), verts, idx);
     }
   }
   drawList_.ClearClip();

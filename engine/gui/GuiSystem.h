@@ -41,7 +41,7 @@ class GuiSystem : public System {
   Matrix4 matrix{1.0f};
   GUISkin skin;
   int NextControlId() { return ++controlId_; }
-  void* TextureId(const UiImageRef& texture);
+  void* TextureId(const UiTexture& texture);
   // A rectangle through the matrix.
   Rect Transform(Rect r) const;
   float Scale() const;
@@ -49,13 +49,13 @@ class GuiSystem : public System {
  private:
   void RunPass(bool callBehaviours);
   void ConvertDrawData();
-  const UiImageRef* TextureFor(void* id) const;
+  const UiTexture* TextureFor(void* id) const;
 
   ImGuiContext* context_ = nullptr;
   bool keepDrawList_ = false;
   long passes_ = 0;
   int controlId_ = 0;
-  std::vector<UiImageRef> textures_;
+  std::vector<UiTexture> textures_;
   UiDrawList drawList_{UiDrawList::Space::GuiPixels, {480, 800}};
 };
 

@@ -23,7 +23,7 @@
 
 namespace engine {
 
-bool ImageCodec::Decode(const uint8_t* bytes, size_t size, Image& out, std::string* error) {
+bool ImageCodec::Decode(const uint8_t* bytes, size_t size, DecodedImage& out, std::string* error) {
   int w = 0, h = 0, n = 0;
   if (!bytes || size == 0 || size > static_cast<size_t>(INT32_MAX)) {
     if (error) *error = "no data";
@@ -41,7 +41,7 @@ bool ImageCodec::Decode(const uint8_t* bytes, size_t size, Image& out, std::stri
   return true;
 }
 
-bool ImageCodec::Load(const std::filesystem::path& path, Image& out, std::string* error) {
+bool ImageCodec::Load(const std::filesystem::path& path, DecodedImage& out, std::string* error) {
   std::ifstream in(path, std::ios::binary);
   if (!in) {
     if (error) *error = "cannot open " + path.string();
@@ -51,7 +51,7 @@ bool ImageCodec::Load(const std::filesystem::path& path, Image& out, std::string
   return Decode(bytes.data(), bytes.size(), out, error);
 }
 
-std::vector<uint8_t> ImageCodec::EncodePng(const Image& image, int channels) {
+std::vector<uint8_t> ImageCodec::EncodePng(const DecodedImage& image, int channels) {
   std::vector<uint8_t> out;
   if (image.width <= 0 || image.height <= 0 ||
       image.rgba.size() < static_cast<size_t>(image.width) * static_cast<size_t>(image.height) * 4)
@@ -78,7 +78,7 @@ std::vector<uint8_t> ImageCodec::EncodePng(const Image& image, int channels) {
   return out;
 }
 
-bool ImageCodec::WritePng(const std::filesystem::path& path, const Image& image, int channels) {
+bool ImageCodec::WritePng(const std::filesystem::path& path, const DecodedImage& image, int channels) {
   std::vector<uint8_t> png = EncodePng(image, channels);
   if (png.empty()) {
     Log::Error(Cat("Cannot encode a ", image.width, "x", image.height, " picture for ", path.string()));

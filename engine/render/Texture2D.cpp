@@ -106,7 +106,7 @@ void Texture2D::Fill(const Color& c) {
 }
 
 bool Texture2D::LoadImage(const std::vector<uint8_t>& bytes) {
-  Image image;
+  DecodedImage image;
   std::string error;
   if (!ImageCodec::Decode(bytes.data(), bytes.size(), image, &error)) {
     Log::Warning(Cat("Texture '", name, "': cannot read the picture: ", error));
@@ -125,7 +125,7 @@ bool Texture2D::LoadImage(const std::vector<uint8_t>& bytes) {
 }
 
 std::vector<uint8_t> Texture2D::EncodeToPNG() const {
-  Image image;
+  DecodedImage image;
   image.width = width_;
   image.height = height_;
   image.rgba.resize(pixels_.size());
@@ -136,7 +136,7 @@ std::vector<uint8_t> Texture2D::EncodeToPNG() const {
 }
 
 bool Texture2D::SavePNG(const std::filesystem::path& path) const {
-  Image image;
+  DecodedImage image;
   image.width = width_;
   image.height = height_;
   image.rgba.resize(pixels_.size());
@@ -147,7 +147,7 @@ bool Texture2D::SavePNG(const std::filesystem::path& path) const {
 }
 
 std::shared_ptr<Texture2D> Texture2D::FromFile(const std::filesystem::path& path) {
-  Image image;
+  DecodedImage image;
   std::string error;
   if (!ImageCodec::Load(path, image, &error)) {
     Log::Warning(Cat("Cannot load the picture ", path.string(), ": ", error));

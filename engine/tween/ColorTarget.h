@@ -1,7 +1,8 @@
 #pragma once
 // What a fade or colour tween changes on an object, in this order: its toolkit widget, its
-// toolkit panel (alpha only), its interface element graphic. Objects with none of them are
-// left alone.
+// toolkit panel (alpha only), its interface element graphic, its sprite renderer's or text
+// mesh's colour, its renderer's own material's "_Color". Objects with none of them are left
+// alone.
 
 #include "engine/core/Math.h"
 

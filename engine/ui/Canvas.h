@@ -1,5 +1,5 @@
 #pragma once
-// The root of the engine's own interface elements (RectTransform, Image, Text, Slider,
+// The root of the engine's own interface elements (RectTransform, ImageElement, Text, Slider,
 // Button): a screen overlay drawn over the cameras and the widget toolkit, in layout units.
 // The canvas is as wide as its reference width (480 by default) and as high as the screen's
 // aspect makes it (matching the width; `matchWidthOrHeight` 1 matches the height instead),

@@ -1,7 +1,7 @@
 #pragma once
-// The base of the interface elements that draw (Image, Text): a colour and whether it takes
-// part in the elements' hit test (true by default, as a backdrop should stop taps). It draws in
-// its RectTransform's rectangle. Changes ask for a refresh through the virtual dirty calls, so a
+// The base of the interface elements that draw (ImageElement, Text): a colour and whether it
+// takes part in the elements' hit test (true by default, as a backdrop should stop taps). It
+// draws in its RectTransform's rectangle. Changes ask for a refresh through the virtual dirty calls, so a
 // subclass may hold refreshes back (a text whose shown characters must not change yet).
 
 #include "engine/core/Behaviour.h"

@@ -20,13 +20,13 @@ void SpriteGeometry::SpriteUv(const UISpriteData& s, const UiImage& tex, Vector2
   borderUv = {s.borderLeft / tw, s.borderBottom / th, s.borderRight / tw, s.borderTop / th};
 }
 
-void SpriteGeometry::Simple(UiMesh& mesh, const UiImageRef& tex, const Rect& full, const Rect& part, Vector2 uv0,
+void SpriteGeometry::Simple(UiMesh& mesh, const UiTexture& tex, const Rect& full, const Rect& part, Vector2 uv0,
                             Vector2 uv1, Color color) {
   Vector2 a = MapUv({part.x, part.yMax()}, full, uv0, uv1), b = MapUv({part.xMax(), part.y}, full, uv0, uv1);
   mesh.AddRect(tex, part, a, b, color);
 }
 
-void SpriteGeometry::Sliced(UiMesh& mesh, const UiImageRef& tex, const Rect& r, Vector2 uv0, Vector2 uv1,
+void SpriteGeometry::Sliced(UiMesh& mesh, const UiTexture& tex, const Rect& r, Vector2 uv0, Vector2 uv1,
                             Vector4 b, Vector4 buv, Color color) {
   float bl = b.x, bb = b.y, br = b.z, bt = b.w;
   if (bl + br > r.width && bl + br > 0) {
@@ -50,7 +50,7 @@ void SpriteGeometry::Sliced(UiMesh& mesh, const UiImageRef& tex, const Rect& r, 
                    color);
 }
 
-void SpriteGeometry::FilledLinear(UiMesh& mesh, const UiImageRef& tex, const Rect& r, Vector2 uv0, Vector2 uv1,
+void SpriteGeometry::FilledLinear(UiMesh& mesh, const UiTexture& tex, const Rect& r, Vector2 uv0, Vector2 uv1,
                                   Color color, float amount, bool vertical, bool fromEnd) {
   amount = std::clamp(amount, 0.0f, 1.0f);
   if (amount <= 0) return;
@@ -65,7 +65,7 @@ void SpriteGeometry::FilledLinear(UiMesh& mesh, const UiImageRef& tex, const Rec
   Simple(mesh, tex, r, part, uv0, uv1, color);
 }
 
-void SpriteGeometry::FilledRadial(UiMesh& mesh, const UiImageRef& tex, const Rect& r, Vector2 uv0, Vector2 uv1,
+void SpriteGeometry::FilledRadial(UiMesh& mesh, const UiTexture& tex, const Rect& r, Vector2 uv0, Vector2 uv1,
                                   Color color, float amount, float start, bool clockwise) {
   amount = std::clamp(amount, 0.0f, 1.0f);
   if (amount <= 0) return;

@@ -12,17 +12,17 @@ namespace engine {
 class SpriteGeometry {
  public:
   // The part `part` of a picture spread over `full`.
-  static void Simple(UiMesh& mesh, const UiImageRef& tex, const Rect& full, const Rect& part, Vector2 uv0,
+  static void Simple(UiMesh& mesh, const UiTexture& tex, const Rect& full, const Rect& part, Vector2 uv0,
                      Vector2 uv1, Color color);
   // Nine cells; borders in layout units, shrunk in proportion when the rectangle is smaller.
-  static void Sliced(UiMesh& mesh, const UiImageRef& tex, const Rect& r, Vector2 uv0, Vector2 uv1,
+  static void Sliced(UiMesh& mesh, const UiTexture& tex, const Rect& r, Vector2 uv0, Vector2 uv1,
                      Vector4 borderUnits, Vector4 borderUv, Color color);
   // From one edge: horizontal from the left (from the right when `fromEnd`), vertical from the
   // bottom (from the top when `fromEnd`).
-  static void FilledLinear(UiMesh& mesh, const UiImageRef& tex, const Rect& r, Vector2 uv0, Vector2 uv1, Color color,
+  static void FilledLinear(UiMesh& mesh, const UiTexture& tex, const Rect& r, Vector2 uv0, Vector2 uv1, Color color,
                            float amount, bool vertical, bool fromEnd);
   // A pie starting at `startDegrees` (90: the top), clockwise or not.
-  static void FilledRadial(UiMesh& mesh, const UiImageRef& tex, const Rect& r, Vector2 uv0, Vector2 uv1, Color color,
+  static void FilledRadial(UiMesh& mesh, const UiTexture& tex, const Rect& r, Vector2 uv0, Vector2 uv1, Color color,
                            float amount, float startDegrees, bool clockwise);
   // Texture coordinate of a local point, for a picture spread over `r`.
   static Vector2 MapUv(Vector2 p, const Rect& r, Vector2 uv0, Vector2 uv1);

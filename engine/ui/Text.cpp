@@ -35,7 +35,7 @@ void Text::SetFontSize(int size) {
   SetLayoutDirty();
 }
 
-void Text::SetAlignment(Anchor a) {
+void Text::SetAlignment(TextAnchor a) {
   alignment_ = a;
   SetVerticesDirty();
 }

@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "engine/render/TextMesh.h"  // TextAnchor and FontStyle, shared with 3D text
 #include "engine/ui/Graphic.h"
 #include "engine/ui/UIFont.h"
 
@@ -14,8 +15,6 @@ namespace engine {
 
 class Text : public Graphic {
  public:
-  enum class Anchor { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
-  enum class FontStyle { Normal, Bold };
   enum class HorizontalOverflow { Wrap, Overflow };
   enum class VerticalOverflow { Truncate, Overflow };
 
@@ -33,8 +32,8 @@ class Text : public Graphic {
   void SetFontStyle(FontStyle s);
   int fontSize() const { return fontSize_; }
   void SetFontSize(int size);
-  Anchor alignment() const { return alignment_; }
-  void SetAlignment(Anchor a);
+  TextAnchor alignment() const { return alignment_; }
+  void SetAlignment(TextAnchor a);
   float lineSpacing() const { return lineSpacing_; }
   void SetLineSpacing(float s);
   void SetHorizontalOverflow(HorizontalOverflow o);
@@ -55,7 +54,7 @@ class Text : public Graphic {
   UIFontRef font_;
   FontStyle style_ = FontStyle::Normal;
   int fontSize_ = 14;
-  Anchor alignment_ = Anchor::UpperLeft;
+  TextAnchor alignment_ = TextAnchor::UpperLeft;
   float lineSpacing_ = 1;
   HorizontalOverflow hOverflow_ = HorizontalOverflow::Wrap;
   VerticalOverflow vOverflow_ = VerticalOverflow::Truncate;

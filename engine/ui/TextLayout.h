@@ -9,12 +9,11 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/render/TextMesh.h"  // TextAlignment, shared with 3D text
 
 namespace engine {
 
 class UIFont;
-
-enum class TextAlignment { Left, Center, Right };
 
 class TextLayout {
  public:

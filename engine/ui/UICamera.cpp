@@ -3,10 +3,16 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/UIRoot.h"
 #include "engine/ui/UiSystem.h"
 
 namespace engine {
+
+float UICamera::orthographicSize() const {
+  if (auto* c = GetComponent<Camera>(); c && c->orthographic && c->orthographicSize > 0) return c->orthographicSize;
+  return orthographicSize_;
+}
 
 Matrix4 UICamera::worldToView() const {
   return glm::inverse(TRS(transform()->position(), transform()->rotation(), Vec3::one));
@@ -15,7 +21,7 @@ Matrix4 UICamera::worldToView() const {
 Vector3 UICamera::ScreenToWorldPoint(Vector3 s) const {
   Vector2 px = UiSystem::ScreenPixels();
   float half = px.y / 2;
-  Vector3 view((s.x - px.x / 2) / half * orthographicSize_, (s.y - half) / half * orthographicSize_, s.z);
+  Vector3 view((s.x - px.x / 2) / half * orthographicSize(), (s.y - half) / half * orthographicSize(), s.z);
   return Vector3(TRS(transform()->position(), transform()->rotation(), Vec3::one) * Vector4(view, 1));
 }
 
@@ -23,7 +29,7 @@ Vector3 UICamera::WorldToScreenPoint(Vector3 world) const {
   Vector2 px = UiSystem::ScreenPixels();
   float half = px.y / 2;
   Vector3 v = Vector3(worldToView() * Vector4(world, 1));
-  return {px.x / 2 + v.x / orthographicSize_ * half, half + v.y / orthographicSize_ * half, v.z};
+  return {px.x / 2 + v.x / orthographicSize() * half, half + v.y / orthographicSize() * half, v.z};
 }
 
 Ray UICamera::ScreenPointToRay(Vector2 s) const {
@@ -32,7 +38,7 @@ Ray UICamera::ScreenPointToRay(Vector2 s) const {
 
 Matrix4 UICamera::WorldToLayoutMatrix() const {
   float h = UIRoot::LayoutHeight() / 2;
-  float k = h / orthographicSize_;
+  float k = h / orthographicSize();
   Matrix4 toLayout = glm::translate(Matrix4(1.0f), Vector3(UIRoot::kLayoutWidth / 2, h, 0)) *
                      glm::scale(Matrix4(1.0f), Vector3(k, k, 1));
   return toLayout * worldToView();

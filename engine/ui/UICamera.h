@@ -1,7 +1,9 @@
 #pragma once
 // The interface camera: an orthographic view (size 1 unless set) from its object along +z,
 // through which the widget toolkit is drawn and hit. Put it on the object tagged "UICamera"
-// under the UIRoot. The first enabled interface camera is the one events go through.
+// under the UIRoot (UIFactory::Root makes both, with the renderer's Camera beside it, so that
+// points converted by either agree). The first enabled interface camera is the one events go
+// through.
 //
 // Each frame, before any other Update, it turns the pointer and touches into widget events
 // (see UIEventReceiver): a press goes to the widget on top under the finger (highest panel
@@ -19,7 +21,8 @@ namespace engine {
 
 class UICamera : public Behaviour {
  public:
-  float orthographicSize() const { return orthographicSize_; }
+  // The size of the renderer's orthographic camera on the same object when there is one.
+  float orthographicSize() const;
   void SetOrthographicSize(float s) { orthographicSize_ = s > 0 ? s : 1; }
 
   // Screen pixels from the bottom-left; screen.z (or the result's z) is the distance in front

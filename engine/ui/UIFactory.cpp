@@ -1,6 +1,7 @@
 #include "engine/ui/UIFactory.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/InterfaceArt.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UICamera.h"
@@ -28,6 +29,14 @@ GameObject* UIFactory::Root(const std::string& name) {
   root->AddComponent<UIRoot>();
   GameObject* cam = Child(root, "Camera");
   cam->tag = "UICamera";
+  // The renderer's view of the same camera, for code that converts points with it; it draws
+  // nothing itself (the interface is drawn over the cameras' pictures).
+  auto* view = cam->AddComponent<Camera>();
+  view->orthographic = true;
+  view->orthographicSize = 1;
+  view->clearFlags = CameraClearFlags::Nothing;
+  view->cullingMask = 0;
+  view->depth = 100;
   cam->AddComponent<UICamera>();
   return root;
 }

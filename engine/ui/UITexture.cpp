@@ -3,7 +3,7 @@
 namespace engine {
 
 void UITexture::MakePixelPerfect() {
-  if (texture_) SetDimensions(static_cast<float>(texture_->width()), static_cast<float>(texture_->height()));
+  if (texture_) SetDimensions(static_cast<float>(texture_.width()), static_cast<float>(texture_.height()));
 }
 
 void UITexture::OnFill(UiMesh& mesh, float) {

@@ -3,14 +3,14 @@
 // uvRect picks the part shown, in texture coordinates from the picture's top-left.
 
 #include "engine/ui/UIWidget.h"
-#include "engine/ui/UiImage.h"
+#include "engine/ui/UiTexture.h"
 
 namespace engine {
 
 class UITexture : public UIWidget {
  public:
-  const UiImageRef& mainTexture() const { return texture_; }
-  void SetMainTexture(UiImageRef t) { texture_ = std::move(t); }
+  const UiTexture& mainTexture() const { return texture_; }
+  void SetMainTexture(UiTexture t) { texture_ = std::move(t); }
   Rect uvRect() const { return uvRect_; }
   void SetUvRect(Rect r) { uvRect_ = r; }
 
@@ -19,7 +19,7 @@ class UITexture : public UIWidget {
   void OnFill(UiMesh& mesh, float pixelsPerUnit) override;
 
  private:
-  UiImageRef texture_;
+  UiTexture texture_;
   Rect uvRect_{0, 0, 1, 1};
 };
 

@@ -20,7 +20,7 @@ void UiDrawList::SetClip(const Rect& clip) {
 
 void UiDrawList::ClearClip() { clipped_ = false; }
 
-UiDrawCommand& UiDrawList::CommandFor(const UiImageRef& texture) {
+UiDrawCommand& UiDrawList::CommandFor(const UiTexture& texture) {
   if (!commands_.empty()) {
     UiDrawCommand& last = commands_.back();
     if (last.texture == texture && last.clipped == clipped_ && (!clipped_ || last.clip == clip_)) return last;
@@ -34,7 +34,7 @@ UiDrawCommand& UiDrawList::CommandFor(const UiImageRef& texture) {
   return commands_.back();
 }
 
-void UiDrawList::AddQuad(const UiImageRef& texture, const Vector2 (&corners)[4], const Vector2 (&uvs)[4],
+void UiDrawList::AddQuad(const UiTexture& texture, const Vector2 (&corners)[4], const Vector2 (&uvs)[4],
                          const Color (&colors)[4]) {
   UiDrawCommand& cmd = CommandFor(texture);
   auto base = static_cast<uint32_t>(vertices_.size());
@@ -43,13 +43,13 @@ void UiDrawList::AddQuad(const UiImageRef& texture, const Vector2 (&corners)[4],
   cmd.indexCount += 6;
 }
 
-void UiDrawList::AddQuad(const UiImageRef& texture, const Vector2 (&corners)[4], const Vector2 (&uvs)[4],
+void UiDrawList::AddQuad(const UiTexture& texture, const Vector2 (&corners)[4], const Vector2 (&uvs)[4],
                          Color color) {
   const Color colors[4] = {color, color, color, color};
   AddQuad(texture, corners, uvs, colors);
 }
 
-void UiDrawList::AddTriangles(const UiImageRef& texture, const std::vector<UiVertex>& vertices,
+void UiDrawList::AddTriangles(const UiTexture& texture, const std::vector<UiVertex>& vertices,
                               const std::vector<uint32_t>& indices) {
   if (indices.empty()) return;
   UiDrawCommand& cmd = CommandFor(texture);
@@ -59,8 +59,8 @@ void UiDrawList::AddTriangles(const UiImageRef& texture, const std::vector<UiVer
   cmd.indexCount += static_cast<uint32_t>(indices.size());
 }
 
-std::vector<UiImageRef> UiDrawList::Textures() const {
-  std::vector<UiImageRef> out;
+std::vector<UiTexture> UiDrawList::Textures() const {
+  std::vector<UiTexture> out;
   for (auto& c : commands_)
     if (c.texture && std::find(out.begin(), out.end(), c.texture) == out.end()) out.push_back(c.texture);
   return out;

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
-#include "engine/ui/UiImage.h"
+#include "engine/ui/UiTexture.h"
 
 namespace engine {
 
@@ -24,7 +24,7 @@ struct UiVertex {
 };
 
 struct UiDrawCommand {
-  UiImageRef texture;         // null: plain white
+  UiTexture texture;          // none: plain white
   bool clipped = false;       // when true, nothing outside `clip` is drawn
   Rect clip;                  // in the list's space
   uint32_t firstIndex = 0;
@@ -48,11 +48,11 @@ class UiDrawList {
 
   // A quad with corners in order bottom-left, top-left, top-right, bottom-right (any order
   // that goes round works); one colour per corner.
-  void AddQuad(const UiImageRef& texture, const Vector2 (&corners)[4], const Vector2 (&uvs)[4],
+  void AddQuad(const UiTexture& texture, const Vector2 (&corners)[4], const Vector2 (&uvs)[4],
                const Color (&colors)[4]);
-  void AddQuad(const UiImageRef& texture, const Vector2 (&corners)[4], const Vector2 (&uvs)[4], Color color);
+  void AddQuad(const UiTexture& texture, const Vector2 (&corners)[4], const Vector2 (&uvs)[4], Color color);
   // Triangles given by indices into `vertices`.
-  void AddTriangles(const UiImageRef& texture, const std::vector<UiVertex>& vertices,
+  void AddTriangles(const UiTexture& texture, const std::vector<UiVertex>& vertices,
                     const std::vector<uint32_t>& indices);
 
   const std::vector<UiVertex>& vertices() const { return vertices_; }
@@ -60,14 +60,14 @@ class UiDrawList {
   const std::vector<UiDrawCommand>& commands() const { return commands_; }
   bool empty() const { return commands_.empty(); }
   // Every distinct texture the list uses, in first use order.
-  std::vector<UiImageRef> Textures() const;
+  std::vector<UiTexture> Textures() const;
 
   // A point of this list's space in screen pixels from the bottom-left, for a screen of the
   // given size (the layout space spans the whole screen).
   Vector2 ToScreen(Vector2 p, Vector2 screenPixels) const;
 
  private:
-  UiDrawCommand& CommandFor(const UiImageRef& texture);
+  UiDrawCommand& CommandFor(const UiTexture& texture);
 
   Space space_ = Space::Layout;
   Vector2 size_{480, 800};

@@ -2,19 +2,19 @@
 
 namespace engine {
 
-UiMesh::Batch& UiMesh::BatchFor(const UiImageRef& texture) {
+UiMesh::Batch& UiMesh::BatchFor(const UiTexture& texture) {
   if (batches_.empty() || batches_.back().texture != texture) batches_.push_back({texture, {}, {}});
   return batches_.back();
 }
 
-void UiMesh::AddQuad(const UiImageRef& texture, const Vector2 (&corners)[4], const Vector2 (&uvs)[4], Color color) {
+void UiMesh::AddQuad(const UiTexture& texture, const Vector2 (&corners)[4], const Vector2 (&uvs)[4], Color color) {
   Batch& b = BatchFor(texture);
   auto base = static_cast<uint32_t>(b.vertices.size());
   for (int i = 0; i < 4; ++i) b.vertices.push_back({corners[i], uvs[i], color});
   for (uint32_t i : {0u, 1u, 2u, 0u, 2u, 3u}) b.indices.push_back(base + i);
 }
 
-void UiMesh::AddRect(const UiImageRef& texture, const Rect& r, Vector2 uvMin, Vector2 uvMax, Color color) {
+void UiMesh::AddRect(const UiTexture& texture, const Rect& r, Vector2 uvMin, Vector2 uvMax, Color color) {
   if (r.width <= 0 || r.height <= 0) return;
   const Vector2 corners[4] = {{r.x, r.y}, {r.x, r.yMax()}, {r.xMax(), r.yMax()}, {r.xMax(), r.y}};
   // Layout y grows upward while texture v grows downward.
@@ -22,7 +22,7 @@ void UiMesh::AddRect(const UiImageRef& texture, const Rect& r, Vector2 uvMin, Ve
   AddQuad(texture, corners, uvs, color);
 }
 
-void UiMesh::AddPolygon(const UiImageRef& texture, const std::vector<UiVertex>& points) {
+void UiMesh::AddPolygon(const UiTexture& texture, const std::vector<UiVertex>& points) {
   if (points.size() < 3) return;
   Batch& b = BatchFor(texture);
   auto base = static_cast<uint32_t>(b.vertices.size());

@@ -11,23 +11,23 @@ namespace engine {
 class UiMesh {
  public:
   struct Batch {
-    UiImageRef texture;
+    UiTexture texture;
     std::vector<UiVertex> vertices;
     std::vector<uint32_t> indices;
   };
 
   // Corners in order bottom-left, top-left, top-right, bottom-right.
-  void AddQuad(const UiImageRef& texture, const Vector2 (&corners)[4], const Vector2 (&uvs)[4], Color color);
+  void AddQuad(const UiTexture& texture, const Vector2 (&corners)[4], const Vector2 (&uvs)[4], Color color);
   // An axis-aligned rectangle with a texture rectangle (uvMin at the picture's top-left).
-  void AddRect(const UiImageRef& texture, const Rect& r, Vector2 uvMin, Vector2 uvMax, Color color);
+  void AddRect(const UiTexture& texture, const Rect& r, Vector2 uvMin, Vector2 uvMax, Color color);
   // A convex polygon (a fan around its first point).
-  void AddPolygon(const UiImageRef& texture, const std::vector<UiVertex>& points);
+  void AddPolygon(const UiTexture& texture, const std::vector<UiVertex>& points);
   void Clear() { batches_.clear(); }
   bool empty() const { return batches_.empty(); }
   const std::vector<Batch>& batches() const { return batches_; }
 
  private:
-  Batch& BatchFor(const UiImageRef& texture);
+  Batch& BatchFor(const UiTexture& texture);
   std::vector<Batch> batches_;
 };
 

@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Platform.h"
+#include "engine/render/Graphics.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -18,6 +19,7 @@
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UIRoot.h"
 #include "engine/ui/UIWidget.h"
+#include "engine/ui/UiDrawer.h"
 
 namespace engine {
 namespace {
@@ -485,7 +487,9 @@ void UiSystem::Render() {
     CollectGraphics(c->transform(), graphics);
     for (Graphic* g : graphics) g->Refresh();
   }
-  if (drawEveryFrame_) BuildDrawList();
+  // With a renderer drawing, the interface goes over the cameras' pictures.
+  if (drawEveryFrame_ || Graphics::Available()) BuildDrawList();
+  if (Graphics::Available()) World::Get().GetSystem<UiDrawer>().Draw(drawList_);
 }
 
 }  // namespace engine

@@ -7,7 +7,7 @@
 using engine::WaitForEndOfFrame;
 
 void UILoading::SetLoadingPercentage(float silder_num) {
-  if (engine::Image* bar = loadingSlider.get()) bar->SetFillAmount(silder_num);
+  if (engine::ImageElement* bar = loadingSlider.get()) bar->SetFillAmount(silder_num);
   // Multiplied in floats, so that 0.57 reads 57, not 56.99...
   const float percent = silder_num * 100.0f;
   if (engine::Text* text = loadingText.get()) text->SetText(std::to_string(static_cast<int>(percent)) + "%");

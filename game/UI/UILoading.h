@@ -11,13 +11,13 @@
 #include "engine/core/Object.h"
 #include "engine/core/SceneManager.h"
 #include "engine/time/Routine.h"
-#include "engine/ui/Image.h"
+#include "engine/ui/ImageElement.h"
 #include "engine/ui/Text.h"
 
 class UILoading : public engine::Behaviour {
  public:
   // A filled image: its fill amount (0 to 1) is the progress.
-  engine::Ref<engine::Image> loadingSlider;
+  engine::Ref<engine::ImageElement> loadingSlider;
   // The percentage.
   engine::Ref<engine::Text> loadingText;
   // The background load in progress.

@@ -8,6 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "Ads/MobileAdsManager.h"
+#include "GameController/PetStatusController.h"
+#include "GameController/SceneStatusController.h"
+#include "GameData/GameData.h"
+#include "GameData/PetData.h"
 #include "GameManager/ExitTimeStamp.h"
 #include "UI/UILoading.h"
 #include "UIManager/UIController.h"
@@ -273,4 +278,21 @@ TEST_F(StartupTest, RoomShellsHoldTheirParts) {
     EXPECT_NE(UIController::instance.get(), nullptr);
     EXPECT_FALSE(h().Log().Contains(LogLevel::Error, ""));
   }
+}
+
+// The loading screen's kept controllers are the ones the run keeps: the room's own copies
+// remove themselves, so a room entered through the loading screen holds one of each.
+TEST_F(StartupTest, RoomCopiesOfTheKeptControllersRemoveThemselves) {
+  Prefs::SetInt("GameData_current_scene_id", 5);
+  h().Load("Loading");
+  GameDataSpace::GameData* kept = GameDataSpace::GameData::GetSingleton();
+  ASSERT_NE(kept, nullptr);
+  ASSERT_TRUE(h().RunUntil([] { return Active() == "BedRoomScene"; }, 5));
+  h().Step();
+  EXPECT_EQ(GameDataSpace::GameData::GetSingleton(), kept);
+  EXPECT_EQ(engine::Object::FindObjectsOfType<GameDataSpace::GameData>().size(), 1u);
+  EXPECT_EQ(engine::Object::FindObjectsOfType<GameDataSpace::PetData>().size(), 1u);
+  EXPECT_EQ(engine::Object::FindObjectsOfType<SceneStatusController>().size(), 1u);
+  EXPECT_EQ(engine::Object::FindObjectsOfType<PetStatusController>().size(), 1u);
+  EXPECT_EQ(engine::Object::FindObjectsOfType<MobileAdsManager>().size(), 1u);
 }

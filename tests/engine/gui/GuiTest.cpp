@@ -119,7 +119,7 @@ TEST_F(GuiTest, HeadlessPassRunsWithoutDrawingUnlessAsked) {
   EXPECT_EQ(list.space(), UiDrawList::Space::GuiPixels);
   bool sawTexture = false;
   for (const auto& c : list.commands()) {
-    if (c.texture != tex) continue;
+    if (c.texture.image() != tex) continue;
     sawTexture = true;
     const UiVertex& v = list.vertices()[c.firstIndex];
     EXPECT_NEAR(v.color.a, 0.25f, 0.01f);
@@ -130,7 +130,7 @@ TEST_F(GuiTest, HeadlessPassRunsWithoutDrawingUnlessAsked) {
   // The label's glyphs are about 40 pixels an em: its text spans well over 20 pixels.
   float lo = 1e9f, hi = -1e9f;
   for (const auto& c : list.commands()) {
-    if (c.texture == tex) continue;
+    if (c.texture.image() == tex) continue;
     for (uint32_t i = c.firstIndex; i < c.firstIndex + c.indexCount; ++i) {
       float y = list.vertices()[list.indices()[i]].position.y;
       if (y < 200) continue;

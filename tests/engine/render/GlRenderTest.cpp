@@ -260,7 +260,7 @@ TEST(GlRender, ScreenshotToPng) {
   auto path = e.dir() / "shot.png";
   ScreenCapture::CaptureScreenshot(path);
   e.Step();
-  Image image;
+  DecodedImage image;
   ASSERT_TRUE(ImageCodec::Load(path, image));
   EXPECT_EQ(image.width, 120);
   EXPECT_EQ(image.height, 160);

@@ -18,7 +18,7 @@ TEST(Texture, PixelsFromTheBottomAndPngRoundTrip) {
   t.SetPixel(2, 1, Color::blue);   // top-right
   t.SetPixel(1, 1, Color(0, 1, 0, 0.5f));
   std::vector<uint8_t> png = t.EncodeToPNG();
-  Image image;
+  DecodedImage image;
   ASSERT_TRUE(ImageCodec::Decode(png.data(), png.size(), image));
   ASSERT_EQ(image.width, 3);
   // In the file the top row comes first.

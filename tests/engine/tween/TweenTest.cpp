@@ -206,3 +206,33 @@ TEST_F(TweenTest, BeginMovesFromWhereTheObjectIs) {
 }
 
 }  // namespace
+
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/SpriteRenderer.h"
+
+namespace {
+
+TEST_F(TweenTest, FadesAndColoursReachMaterialsAndSprites) {
+  // A fading world object changes its own material only; a sprite renderer its colour.
+  auto* r = Box()->AddComponent<MeshRenderer>();
+  auto shared = Material::Create("Standard");
+  r->SetSharedMaterial(shared);
+  Tween::ColorTo(Box(), Color(1, 0, 0, 1), 0.5f);
+  Tween::Fade(Box(), 0.2f, 0.5f).SetDelay(0.5f);
+  h.Advance(1.1);
+  Color c = r->material()->color();
+  EXPECT_NEAR(c.g, 0, 1e-3);
+  EXPECT_NEAR(c.a, 0.2f, 1e-3);
+  EXPECT_EQ(shared->color(), Color::white);
+  GameObject* sprite = GameObject::Create("Sprite");
+  auto* sr = sprite->AddComponent<SpriteRenderer>();
+  auto* fade = sprite->AddComponent<TweenAlpha>();
+  fade->from = 1;
+  fade->to = 0;
+  fade->duration = 0.25f;
+  h.Advance(0.3);
+  EXPECT_EQ(sr->color.a, 0);
+}
+
+}  // namespace

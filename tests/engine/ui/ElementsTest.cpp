@@ -4,7 +4,7 @@
 #include "UiFixture.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/Image.h"
+#include "engine/ui/ImageElement.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -76,11 +76,11 @@ TEST_F(ElementsTest, AnchoredPositionsSurviveAScreenChange) {
 TEST_F(ElementsTest, ImageFillAmountIsClampedAndShowsThatShare) {
   Build([] {
     RectTransform* rt = MakeRect("Bar", MakeCanvas(), {0.5f, 0.5f}, {0.5f, 0.5f}, {200, 20});
-    auto* img = rt->gameObject()->AddComponent<Image>();
+    auto* img = rt->gameObject()->AddComponent<ImageElement>();
     img->SetSprite(UIAtlas::kInterface, "bar_fill");
-    img->SetType(Image::Type::Filled);
+    img->SetType(ImageElement::Type::Filled);
   });
-  auto* img = h.Find("Canvas/Bar")->GetComponent<Image>();
+  auto* img = h.Find("Canvas/Bar")->GetComponent<ImageElement>();
   img->SetFillAmount(1.5f);
   EXPECT_EQ(img->fillAmount(), 1);
   img->SetFillAmount(-1);
@@ -133,9 +133,9 @@ TEST_F(ElementsTest, TextShowsItsTextAtTheNextRefreshUnlessHeld) {
 TEST_F(ElementsTest, SliderValueStaysWithinItsRange) {
   Build([] {
     RectTransform* rt = MakeRect("Slider", MakeCanvas(), {0.5f, 0.5f}, {0.5f, 0.5f}, {300, 30});
-    rt->gameObject()->AddComponent<Image>();  // the track, which takes the taps
+    rt->gameObject()->AddComponent<ImageElement>();  // the track, which takes the taps
     RectTransform* fill = MakeRect("Fill", rt->gameObject(), {0, 0}, {1, 1}, {0, 0});
-    fill->gameObject()->AddComponent<Image>();
+    fill->gameObject()->AddComponent<ImageElement>();
     auto* s = rt->gameObject()->AddComponent<Slider>();
     s->SetFillRect(fill);
   });
@@ -160,7 +160,7 @@ TEST_F(ElementsTest, TapOnAButtonsTextReachesTheButton) {
     for (int i = 0; i < 4; ++i) {
       RectTransform* rt = MakeRect("Answer" + std::to_string(i), canvas, {0.5f, 0.5f}, {0.5f, 0.5f}, {200, 80});
       rt->SetAnchoredPosition({0, 150.0f - 100 * i});
-      rt->gameObject()->AddComponent<Image>();
+      rt->gameObject()->AddComponent<ImageElement>();
       rt->gameObject()->AddComponent<Button>()->AddOnClick([i] { answers.push_back(i); });
       RectTransform* label = MakeRect("Text", rt->gameObject(), {0, 0}, {1, 1}, {0, 0});
       label->gameObject()->AddComponent<Text>()->SetText(std::to_string(7 + i));

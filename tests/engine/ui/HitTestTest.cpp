@@ -128,3 +128,29 @@ TEST_F(HitTest, NoInterfaceCameraMeansNothingIsOnTheInterface) {
 
 }  // namespace
 }  // namespace uitest
+
+#include "engine/render/Camera.h"
+
+namespace uitest {
+namespace {
+
+TEST_F(HitTest, InterfaceCameraAndItsRendererCameraAgree) {
+  // Code that converts points with the renderer's camera tagged "UICamera" (a need bubble put
+  // over the pet's head) lands where the interface draws and hits.
+  Build([] { MakeRoot(); });
+  GameObject* go = GameObject::FindWithTag("UICamera");
+  ASSERT_TRUE(go);
+  auto* view = go->GetComponent<Camera>();
+  auto* ui = go->GetComponent<UICamera>();
+  ASSERT_TRUE(view && ui);
+  for (Vector3 s : {Vector3(0, 0, 0), Vector3(225, 375, 2), Vector3(400, 700, 0)}) {
+    Vector3 a = view->ScreenToWorldPoint(s), b = ui->ScreenToWorldPoint(s);
+    EXPECT_NEAR(glm::length(a - b), 0, 1e-4) << s.x << ", " << s.y;
+    Vector3 back = view->WorldToScreenPoint(b);
+    EXPECT_NEAR(back.x, s.x, 1e-2);
+    EXPECT_NEAR(back.y, s.y, 1e-2);
+  }
+}
+
+}  // namespace
+}  // namespace uitest

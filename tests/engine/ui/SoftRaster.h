@@ -7,10 +7,18 @@
 #include <filesystem>
 #include <string>
 
+#include "engine/render/Texture2D.h"
 #include "engine/ui/UiDrawList.h"
 #include "engine/ui/UiImage.h"
 
 namespace uitest {
+
+// A texture's colour at interface texture coordinates (from the top-left).
+inline engine::Color Sample(const engine::UiTexture& t, engine::Vector2 uv) {
+  if (t.image()) return t.image()->Sample(uv.x, uv.y);
+  if (auto* t2 = dynamic_cast<engine::Texture2D*>(t.gpu().get())) return t2->GetPixelBilinear(uv.x, 1 - uv.y);
+  return engine::Color::white;
+}
 
 // `screen` is the picture's size in pixels; rows of the picture go from the top.
 inline void Rasterize(const engine::UiDrawList& list, engine::UiImage& out) {
@@ -53,7 +61,7 @@ inline void Rasterize(const engine::UiDrawList& list, engine::UiImage& out) {
           Vector2 uv = A.uv * w0 + B.uv * w1 + C.uv * w2;
           Color col(A.color.r * w0 + B.color.r * w1 + C.color.r * w2, A.color.g * w0 + B.color.g * w1 + C.color.g * w2,
                     A.color.b * w0 + B.color.b * w1 + C.color.b * w2, A.color.a * w0 + B.color.a * w1 + C.color.a * w2);
-          Color t = cmd.texture ? cmd.texture->Sample(uv.x, uv.y) : Color::white;
+          Color t = Sample(cmd.texture, uv);
           out.BlendPixel(x, y, Color(t.r * col.r, t.g * col.g, t.b * col.b, t.a * col.a));
         }
       }

@@ -158,7 +158,7 @@ TEST_F(SpriteLabelTest, GlyphsAreRasterisedAtTheirScreenSize) {
   ASSERT_FALSE(list.vertices().empty());
   const auto& v = list.vertices();
   float quadUnits = std::abs(v[1].position.y - v[0].position.y);  // layout units
-  float texPixels = std::abs(v[1].uv.y - v[0].uv.y) * list.commands()[0].texture->height();
+  float texPixels = std::abs(v[1].uv.y - v[0].uv.y) * list.commands()[0].texture.height();
   EXPECT_NEAR(texPixels, quadUnits * 1080 / 480.0f, 0.6);
 }
 

@@ -1,70 +1,70 @@
-#include "engine/ui/Image.h"
+#include "engine/ui/ImageElement.h"
 
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/SpriteGeometry.h"
 
 namespace engine {
 
-void Image::SetSprite(UIAtlasRef atlas, const std::string& name) {
+void ImageElement::SetSprite(UIAtlasRef atlas, const std::string& name) {
   atlas_ = std::move(atlas);
   spriteName_ = name;
   texture_ = nullptr;
   SetVerticesDirty();
 }
 
-void Image::SetSprite(const std::string& atlasName, const std::string& name) { SetSprite(UIAtlas::Find(atlasName), name); }
+void ImageElement::SetSprite(const std::string& atlasName, const std::string& name) { SetSprite(UIAtlas::Find(atlasName), name); }
 
-void Image::SetTexture(UiImageRef t) {
+void ImageElement::SetTexture(UiTexture t) {
   texture_ = std::move(t);
   atlas_ = nullptr;
   spriteName_.clear();
   SetVerticesDirty();
 }
 
-void Image::SetType(Type t) {
+void ImageElement::SetType(Type t) {
   type_ = t;
   SetVerticesDirty();
 }
-void Image::SetFillMethod(FillMethod m) {
+void ImageElement::SetFillMethod(FillMethod m) {
   fillMethod_ = m;
   SetVerticesDirty();
 }
-void Image::SetFillOrigin(int o) {
+void ImageElement::SetFillOrigin(int o) {
   fillOrigin_ = o;
   SetVerticesDirty();
 }
-void Image::SetFillClockwise(bool on) {
+void ImageElement::SetFillClockwise(bool on) {
   clockwise_ = on;
   SetVerticesDirty();
 }
-void Image::SetFillAmount(float f) {
+void ImageElement::SetFillAmount(float f) {
   fillAmount_ = Mathf::Clamp01(f);
   SetVerticesDirty();
 }
 
-void Image::SetNativeSize() {
+void ImageElement::SetNativeSize() {
   RectTransform* rt = rectTransform();
   if (!rt) return;
   if (atlas_) {
     if (const UISpriteData* s = atlas_->GetSprite(spriteName_))
       rt->SetSize({s->width / atlas_->pixelsPerUnit(), s->height / atlas_->pixelsPerUnit()});
   } else if (texture_) {
-    rt->SetSize({static_cast<float>(texture_->width()), static_cast<float>(texture_->height())});
+    rt->SetSize({static_cast<float>(texture_.width()), static_cast<float>(texture_.height())});
   }
 }
 
-void Image::OnFill(UiMesh& mesh, float) {
+void ImageElement::OnFill(UiMesh& mesh, float) {
   RectTransform* rt = rectTransform();
   if (!rt) return;
   Rect r = rt->rect();
-  UiImageRef tex;
+  UiTexture tex;
   Vector2 uv0{0, 0}, uv1{1, 1};
   Vector4 borderUv{0, 0, 0, 0}, border{0, 0, 0, 0};
   if (atlas_) {
     const UISpriteData* s = atlas_->GetSprite(spriteName_);
     if (!s) return;
     tex = atlas_->texture();
-    SpriteGeometry::SpriteUv(*s, *tex, uv0, uv1, borderUv);
+    SpriteGeometry::SpriteUv(*s, *atlas_->texture(), uv0, uv1, borderUv);
     float ppu = atlas_->pixelsPerUnit();
     border = {s->borderLeft / ppu, s->borderBottom / ppu, s->borderRight / ppu, s->borderTop / ppu};
   } else {

@@ -1,17 +1,18 @@
 #pragma once
-// An interface element showing a picture: a sprite from an atlas by name, or a whole texture;
-// without either it is a plain rectangle of its colour. Filled images show the part given by
-// the fill amount, always kept within 0..1 (horizontal from the left or right, vertical from
-// the bottom or top, or a pie from the bottom, right, top or left edge).
+// The interface elements' image: a sprite from an atlas by name, or a whole texture; without
+// either it is a plain rectangle of its colour. Filled images show the part given by the fill
+// amount, always kept within 0..1 (horizontal from the left or right, vertical from the bottom
+// or top, or a pie from the bottom, right, top or left edge).
 
 #include <string>
 
 #include "engine/ui/Graphic.h"
 #include "engine/ui/UIAtlas.h"
+#include "engine/ui/UiTexture.h"
 
 namespace engine {
 
-class Image : public Graphic {
+class ImageElement : public Graphic {
  public:
   enum class Type { Simple, Sliced, Filled };
   enum class FillMethod { Horizontal, Vertical, Radial360 };
@@ -19,15 +20,15 @@ class Image : public Graphic {
   enum Origin { Left = 0, Right = 1, Bottom = 0, Top = 1 };
   enum RadialOrigin { RadialBottom = 0, RadialRight = 1, RadialTop = 2, RadialLeft = 3 };
 
-  Image() = default;
-  Image(const Image&) = default;
+  ImageElement() = default;
+  ImageElement(const ImageElement&) = default;
 
   void SetSprite(UIAtlasRef atlas, const std::string& spriteName);
   void SetSprite(const std::string& atlasName, const std::string& spriteName);
   const UIAtlasRef& atlas() const { return atlas_; }
   const std::string& spriteName() const { return spriteName_; }
-  void SetTexture(UiImageRef texture);
-  const UiImageRef& texture() const { return texture_; }
+  void SetTexture(UiTexture texture);
+  const UiTexture& texture() const { return texture_; }
 
   Type type() const { return type_; }
   void SetType(Type t);
@@ -49,7 +50,7 @@ class Image : public Graphic {
  private:
   UIAtlasRef atlas_;
   std::string spriteName_;
-  UiImageRef texture_;
+  UiTexture texture_;
   Type type_ = Type::Simple;
   FillMethod fillMethod_ = FillMethod::Horizontal;
   int fillOrigin_ = 0;
