@@ -3,12 +3,12 @@
 #include <memory>
 #include <vector>
 
-#include "Pet/GLSoundControl.h"
 #include "Pet/PetControl.h"
 #include "Pet/PetSkinPart.h"
 #include "Pet/PlayerDressControl.h"
 #include "Pet/PlayerDressPoint.h"
 #include "content/models/PetAnimator.h"
+#include "content/prefabs/TalkBackPrefab.h"
 #include "content/sounds/PetSounds.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
@@ -270,12 +270,8 @@ GameObject* BuildDogModel(const Look& look) {
 
   // Behaviour.
   auto* animator = object->AddComponent<engine::Animator>(PetAnimator::Controller());
-  auto* sounds = object->AddComponent<GLSoundControl>();
-  sounds->IdleDAudio = PetSounds::Load("Sounds/Pet/Sigh");
-  sounds->IdleEAudio = PetSounds::Load("Sounds/Pet/Yawn");
-  sounds->HappyCAudio = PetSounds::Load("Sounds/Pet/Bark");
-  sounds->HappyDAudio = PetSounds::Load("Sounds/Pet/DoubleBark");
-  sounds->EatAudio = PetSounds::Load("Sounds/Pet/Crunch");
+  // The microphone echo on the model and the sound hooks its clips call on the animated object.
+  AddTalkBack(*root, object);
 
   auto* dress = root->AddComponent<PlayerDressControl>();
   dress->HatPoint = hatPoint->transform();

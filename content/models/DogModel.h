@@ -42,7 +42,7 @@ DogLook BreedLook(int index);
 
 // A breed model, built as a prefab template:
 //   root (tag "Player"): PetControl, NavMeshAgent (off until the spawner turns it on),
-//     PlayerDressControl, PlayerDressPoint; children "Object" (the animated object with the
+//     PlayerDressControl, PlayerDressPoint, the talk-back; children "Object" (the animated object with the
 //     Animator and the sound hooks), "Object/Heard" (above the head), "HeardPosition", the sleep
 //     mark "zzz" (hidden);
 //   colliders tagged "Player" named "Head", "Belly", "LeftFeet", "RightFeet";
