@@ -1,5 +1,6 @@
 #include "content/Content.h"
 
+#include "content/prefabs/PetPrefabs.h"
 #include "content/scenes/SceneList.h"
 #include "content/sounds/SoundList.h"
 
@@ -8,6 +9,7 @@ namespace content {
 void Install() {
   RegisterScenes();
   RegisterSounds();
+  PetPrefabs::Register();
 }
 
 std::string FirstScene() { return "Splash"; }

@@ -7,6 +7,7 @@
 #include "GameData/GameData.h"
 #include "GameManager/AudioManager.h"
 #include "Pet/PetSceneLinks.h"
+#include "UIManager/UIController.h"
 #include "UIManager/CameraControl.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
@@ -124,7 +125,7 @@ void PetControl::Update() {
 // ---- touches ----
 
 bool PetControl::CheckCanTouch() const {
-  if (PetSceneLinks::IsMouseOverUI()) return false;
+  if (UIController::IsMouseOverUI()) return false;
   if (CurrenScene == SceneType::AR) return false;
   if (const PetStatusController* needs = PetStatusController::GetSingleton(); needs && needs->GetIsSleep()) return false;
   if (const auto* ball = PetSceneLinks::ballToy.get(); ball && (ball->Ball_is_Double() || ball->is_move_ball()))
@@ -370,7 +371,7 @@ void PetControl::Enter_Interactive() {
 }
 
 void PetControl::Update_Interactive() {
-  if (PetSceneLinks::IsMouseOverUI()) return;
+  if (UIController::IsMouseOverUI()) return;
   const Vector3 pointer = Pointer();
   if (Input::GetMouseButtonDown(0)) {
     CanInteractive = false;

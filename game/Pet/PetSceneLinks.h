@@ -1,6 +1,6 @@
 #pragma once
 // Where the pet and its spawner find the objects of the current scene that other parts of the
-// game bring: the room controller's interface test, the HUD, the need bubbles, the toys, the drag
+// game bring: the HUD, the need bubbles, the toys, the drag
 // hint, the camera view's touch handler and the kitchen bar. Each publishes itself in its slot
 // when it is created (in its Awake), e.g. the HUD:
 //
@@ -18,14 +18,6 @@ class Transform;
 
 class PetSceneLinks {
  public:
-  // The room controller: whether the pointer lies on the interface.
-  class RoomInterface {
-   public:
-    virtual bool IsMouseOverUI() = 0;
-
-   protected:
-    ~RoomInterface() = default;
-  };
   // The room HUD: its bottom buttons give way to the close-up's exit button; the close-up hint.
   class Hud {
    public:
@@ -88,7 +80,6 @@ class PetSceneLinks {
     ~KitchenBar() = default;
   };
 
-  static inline ProgressDisplays::Slot<RoomInterface> roomInterface;
   static inline ProgressDisplays::Slot<Hud> hud;
   static inline ProgressDisplays::Slot<NeedBubbles> needBubbles;
   static inline ProgressDisplays::Slot<BallToy> ballToy;
@@ -96,7 +87,4 @@ class PetSceneLinks {
   static inline ProgressDisplays::Slot<DragGuide> dragGuide;
   static inline ProgressDisplays::Slot<PetTouch> petTouch;
   static inline ProgressDisplays::Slot<KitchenBar> kitchenBar;
-
-  // The room controller's answer; without one, the widget toolkit's own hit test.
-  static bool IsMouseOverUI();
 };

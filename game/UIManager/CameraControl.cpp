@@ -2,6 +2,7 @@
 
 #include "Pet/PetControl.h"
 #include "Pet/PetSceneLinks.h"
+#include "UIManager/UIController.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
@@ -55,7 +56,7 @@ void CameraControl::MouseTouchBegin(Vector2 touchPosition) {
 }
 
 void CameraControl::MouseTouchMove(Vector2 touchPosition) {
-  if (PetSceneLinks::IsMouseOverUI()) return;
+  if (UIController::IsMouseOverUI()) return;
   if (!CanMoveCamera) {
     Is_Move_Camera = false;
     return;

@@ -1,8 +1,0 @@
-#include "Pet/PetSceneLinks.h"
-
-#include "engine/ui/UICamera.h"
-
-bool PetSceneLinks::IsMouseOverUI() {
-  if (RoomInterface* room = roomInterface.get()) return room->IsMouseOverUI();
-  return engine::UICamera::IsPointerOverUI();
-}
