@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/ads/AdPart.h"
+#include "engine/ads/AdPartDrawer.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
@@ -23,6 +24,7 @@ GameObject* MakePart(const char* name, Transform* parent, AdPart::Role role) {
 AdPlaceholder* AdPlaceholder::Open(const std::string& name, float seconds, std::function<void(bool)> ended,
                                    std::function<void()> clicked) {
   if (!World::Current()) return nullptr;
+  World::Get().GetSystem<AdPartDrawer>();
   GameObject* root = GameObject::Create("Advertisement");
   Object::DontDestroyOnLoad(root);
   MakePart("Card", root->transform(), AdPart::Role::Panel);

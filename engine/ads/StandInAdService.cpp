@@ -5,6 +5,7 @@
 #include <deque>
 
 #include "engine/ads/AdPart.h"
+#include "engine/ads/AdPartDrawer.h"
 #include "engine/ads/AdPlaceholder.h"
 #include "engine/ads/AdStandInSystem.h"
 #include "engine/ads/StandInTimeline.h"
@@ -107,6 +108,7 @@ class StandInBanner : public BannerView, public std::enable_shared_from_this<Sta
     if (!strip_) {
       GameObject* go = GameObject::Create(position_ == Position::Top ? "Banner Top" : "Banner Bottom");
       Object::DontDestroyOnLoad(go);
+      World::Get().GetSystem<AdPartDrawer>();
       AdPart* part = go->AddComponent<AdPart>();
       part->role = AdPart::Role::Strip;
       part->fill = Color::Hex(0x54A0FF);
