@@ -1,5 +1,6 @@
 #include "content/scenes/RoomShells.h"
 
+#include "content/scenes/RoomPet.h"
 #include "content/ui/HudBuilder.h"
 #include "GameController/SceneStatusController.h"
 
@@ -332,6 +333,7 @@ void BuildIndoorScene() {
 
   MakePetPoints({-2, 0, -3}, {-3, 0.1f, -2});
   MakeRoomServices("Sounds/MusicLoop", SceneStatusController::EnumSceneStatus::Scene_Indoor);
+  AddRoomPet(PetControl::SceneType::InDoor);
 }
 
 // ---- the kitchen: mint and white, grey tiles, counters, fridge, bowl ----
@@ -372,6 +374,7 @@ void BuildKitchenScene() {
 
   MakePetPoints({-4.8f, 0, -2.5f}, {-4.8f, 0.1f, -2.5f});
   MakeRoomServices("Sounds/MusicLoop", SceneStatusController::EnumSceneStatus::Scene_Kitchen);
+  AddRoomPet(PetControl::SceneType::Kitchen);
 }
 
 // ---- the bathroom: blue tiles, tub, toilet, basin and mirror ----
@@ -407,6 +410,8 @@ void BuildBathRoomScene() {
 
   MakePetPoints({-4.8f, 0, -2.0f}, {-4.8f, 0.1f, -2.0f});
   MakeRoomServices("Sounds/MusicLoop", SceneStatusController::EnumSceneStatus::Scene_Bathroom);
+  // The bathroom has no scene kind of its own: the dog sits in its close-up there, as in the bedroom.
+  AddRoomPet(PetControl::SceneType::BedRoom);
 }
 
 // ---- the bedroom: lavender, blue carpet, bed, nightstand, wardrobe ----
@@ -444,6 +449,7 @@ void BuildBedRoomScene() {
 
   MakePetPoints({-5.0f, 0, -2.2f}, {-5.0f, 0.1f, -2.2f});
   MakeRoomServices("Sounds/MusicLoop", SceneStatusController::EnumSceneStatus::Scene_Bedroom);
+  AddRoomPet(PetControl::SceneType::BedRoom);
 }
 
 // ---- the garden: grass under a blue sky, fence, trees, the house wall with its door ----
@@ -502,6 +508,7 @@ void BuildOutDoorScene() {
 
   MakePetPoints({-4.8f, 0, 96}, {-4.8f, 0.1f, 97});
   MakeRoomServices("Sounds/MusicLoop", SceneStatusController::EnumSceneStatus::Scene_Outdoor);
+  AddRoomPet(PetControl::SceneType::OutDoor);
 }
 
 }  // namespace content

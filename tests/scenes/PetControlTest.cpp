@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "UIManager/UIController.h"
 #include "Pet/PetControl.h"
 #include "Pet/PlayerDressControl.h"
 #include "PetRoomFixture.h"
@@ -391,11 +392,8 @@ namespace {
 // The living room's shell with the pet added: the pet spawns facing the room camera, runs to
 // its start target, walks to a floor tap and opens its close-up on a quick tap.
 TEST_F(PetRoomTest, ThePetLivesInTheLivingRoomShell) {
-  engine::SceneRegistry::Register("ShellRoom", [] {
-    content::BuildIndoorScene();
-    content::AddRoomPet(Kind::InDoor);
-  });
-  h.Load("ShellRoom");
+  // The living-room shell brings its own pet, HUD and room camera.
+  h.Load("IndoorScene");
   ASSERT_NE(Pet(), nullptr);
   ASSERT_NE(CameraControl::Instance.get(), nullptr);
   EXPECT_TRUE(Pet()->PetAgent->enabled());
@@ -403,14 +401,19 @@ TEST_F(PetRoomTest, ThePetLivesInTheLivingRoomShell) {
   ASSERT_TRUE(h.RunUntil([&] { return Pet()->CurrentState == State::Idle; }, 5));
   EXPECT_LT(engine::Distance(Pet()->transform()->position(), GameObject::Find("PlayerStartTarget")->transform()->position()), 0.2f);
   h.Advance(1.3);
-  const Vector3 floorPoint = Pet()->transform()->position() + Vector3(2, 0, 1);
+  // A spot in the middle of the room, clear of the HUD's buttons along the screen's edges.
+  const Vector3 floorPoint = Pet()->transform()->position() + Vector3(0.8f, 0, 1);
   h.Tap(ScreenOf(floorPoint));
   h.Advance(0.25);
   ASSERT_EQ(Pet()->CurrentState, State::Move);
   EXPECT_LT(engine::Distance(Pet()->PetAgent->destination(), Vector3(floorPoint.x, 0, floorPoint.z)), 0.3f);
   ASSERT_TRUE(h.RunUntil([&] { return Pet()->CurrentState == State::Idle; }, 5));
   h.Advance(1.3);
-  TapFor(PointOn("Belly"), 0.1);
+  const Vector2 belly = PointOn("Belly");
+  h.Move(belly);
+  h.Step();
+  ASSERT_FALSE(UIController::IsMouseOverUI()) << "the HUD covers the dog at " << belly.x << ", " << belly.y;
+  TapFor(belly, 0.1);
   EXPECT_EQ(Pet()->CurrentState, State::Interactive);
 }
 
