@@ -59,9 +59,11 @@ TEST_F(AdsTest, DrawerListsStripsThenCardsInScreenPixels) {
   EXPECT_NEAR(hi.x, panel->rect.xMax(), 0.01f);
   EXPECT_NEAR(hi.y, panel->rect.yMax(), 0.01f);
 
+  // The card's parts go with it: keep the colours to look for, not the parts.
+  const Color stripFill = strip->fill, panelFill = panel->fill;
   AdPlaceholder::Showing()->Close();
   h.Step(2);
   const UiDrawList& after = World::Get().GetSystem<AdPartDrawer>().Build({480, 800});
-  EXPECT_GE(FirstWith(after, strip->fill), 0);
-  EXPECT_EQ(FirstWith(after, panel->fill), -1);
+  EXPECT_GE(FirstWith(after, stripFill), 0);
+  EXPECT_EQ(FirstWith(after, panelFill), -1);
 }
