@@ -16,24 +16,9 @@ std::map<std::string, ClipRegistry::Generator>& Generators() {
   return generators;
 }
 
-bool SafeRelative(const std::filesystem::path& p) {
-  if (p.empty() || p.is_absolute() || p.has_root_name()) return false;
-  for (const auto& part : p)
-    if (part == "..") return false;
-  return true;
-}
-
 std::shared_ptr<AudioClip> FromFiles(const std::string& path) {
-  std::filesystem::path relative(path);
-  if (!SafeRelative(relative)) return nullptr;
-  for (const auto& root : Resources::ContentRoots()) {
-    for (const char* ext : {"", ".wav", ".ogg"}) {
-      std::filesystem::path candidate = root / (path + ext);
-      std::error_code ec;
-      if (std::filesystem::is_regular_file(candidate, ec)) return AudioClip::Load(candidate);
-    }
-  }
-  return nullptr;
+  auto file = Resources::FindFile(path, {"", ".wav", ".ogg"});
+  return file ? AudioClip::Load(*file) : nullptr;
 }
 
 }  // namespace

@@ -17,23 +17,9 @@ std::map<std::string, TextureRegistry::Generator>& Generators() {
   return generators;
 }
 
-bool SafeRelative(const std::filesystem::path& p) {
-  if (p.empty() || p.is_absolute() || p.has_root_name()) return false;
-  for (const auto& part : p)
-    if (part == "..") return false;
-  return true;
-}
-
 std::shared_ptr<Texture2D> FromFiles(const std::string& path) {
-  if (!SafeRelative(path)) return nullptr;
-  for (const auto& root : Resources::ContentRoots()) {
-    for (const char* ext : {"", ".png", ".jpg"}) {
-      std::filesystem::path candidate = root / (path + ext);
-      std::error_code ec;
-      if (std::filesystem::is_regular_file(candidate, ec)) return Texture2D::FromFile(candidate);
-    }
-  }
-  return nullptr;
+  auto file = Resources::FindFile(path, {"", ".png", ".jpg"});
+  return file ? Texture2D::FromFile(*file) : nullptr;
 }
 
 }  // namespace

@@ -73,6 +73,18 @@ std::optional<std::string> Resources::LoadText(std::string_view name) {
   return std::nullopt;
 }
 
+std::optional<std::filesystem::path> Resources::FindFile(std::string_view name,
+                                                         std::initializer_list<const char*> endings) {
+  if (!IsSafeName(name)) return std::nullopt;
+  std::error_code ec;
+  for (const auto& root : State().roots)
+    for (const char* ending : endings) {
+      std::filesystem::path candidate = root / (std::string(name) + ending);
+      if (std::filesystem::is_regular_file(candidate, ec)) return candidate;
+    }
+  return std::nullopt;
+}
+
 void Resources::SetContentRoots(std::vector<std::filesystem::path> roots) { State().roots = std::move(roots); }
 
 const std::vector<std::filesystem::path>& Resources::ContentRoots() { return State().roots; }

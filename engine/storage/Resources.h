@@ -12,6 +12,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <initializer_list>
 #include <vector>
 
 namespace engine {
@@ -20,6 +21,11 @@ class Resources {
  public:
   // nullopt when missing, without logging: the caller knows what the missing text means.
   static std::optional<std::string> LoadText(std::string_view name);
+
+  // The first file under the content roots named `name` with one of the endings ("" for the
+  // name as it is), or nullopt; names that would leave the content roots are refused.
+  static std::optional<std::filesystem::path> FindFile(std::string_view name,
+                                                       std::initializer_list<const char*> endings);
 
   static void SetContentRoots(std::vector<std::filesystem::path> roots);
   static const std::vector<std::filesystem::path>& ContentRoots();
