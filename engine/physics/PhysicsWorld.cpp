@@ -707,18 +707,25 @@ struct PhysicsWorld::Impl {
 
 // ---------------------------------------------------------------------------------------------
 
+namespace {
+// A free slot of a table whose removed entries are reused, or a new one at its end.
+template <class Entry>
+int TakeSlot(std::vector<Entry>& table, std::vector<int>& freeSlots) {
+  if (!freeSlots.empty()) {
+    const int id = freeSlots.back();
+    freeSlots.pop_back();
+    return id;
+  }
+  table.emplace_back();
+  return static_cast<int>(table.size()) - 1;
+}
+}  // namespace
+
 PhysicsWorld::PhysicsWorld() : impl_(std::make_unique<Impl>()) {}
 PhysicsWorld::~PhysicsWorld() = default;
 
 int PhysicsWorld::AddBody(const BodySettings& settings, const Vector3& position, const Quaternion& rotation) {
-  int id;
-  if (!impl_->freeBodies.empty()) {
-    id = impl_->freeBodies.back();
-    impl_->freeBodies.pop_back();
-  } else {
-    id = static_cast<int>(impl_->bodies.size());
-    impl_->bodies.emplace_back();
-  }
+  const int id = TakeSlot(impl_->bodies, impl_->freeBodies);
   Impl::BodyEntry& b = impl_->bodies[id];
   b = Impl::BodyEntry();
   b.used = true;
@@ -871,14 +878,7 @@ bool PhysicsWorld::IsBody(int body) const { return impl_->Body(body) != nullptr;
 
 int PhysicsWorld::AddCollider(const ColliderSettings& settings, const Vector3& position, const Quaternion& rotation,
                               const Vector3& scale, int body) {
-  int id;
-  if (!impl_->freeColliders.empty()) {
-    id = impl_->freeColliders.back();
-    impl_->freeColliders.pop_back();
-  } else {
-    id = static_cast<int>(impl_->colliders.size());
-    impl_->colliders.emplace_back();
-  }
+  const int id = TakeSlot(impl_->colliders, impl_->freeColliders);
   Impl::ColliderEntry& c = impl_->colliders[id];
   c = Impl::ColliderEntry();
   c.used = true;
