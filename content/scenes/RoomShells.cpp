@@ -1,5 +1,6 @@
 #include "content/scenes/RoomShells.h"
 
+#include "content/scenes/RoomHotspots.h"
 #include "content/scenes/RoomPet.h"
 #include "content/ui/HudBuilder.h"
 #include "GameController/SceneStatusController.h"
@@ -196,12 +197,15 @@ void MakePetPoints(Vector3 pos, Vector3 startTarget) {
 // ---- indoor rooms ----
 
 constexpr float kLeft = -18, kRight = 8, kBack = 5, kFront = -13, kHeight = 10;
+const Color kDoorway = Color::Hex(0x5A463A);
 
 // A door on the back wall, hinged at its left edge (turn "Hinge" about y to open it), leading to
 // the room `to`.
 void MakeDoor(const std::string& to, float x, const Palette& p) {
   GameObject* door = Group("Door_" + to, {x, 0, kBack - 0.05f});
   Shape(P::Cube, "Frame", door, {0, 2.25f, 0.02f}, {2.5f, 4.5f, 0.1f}, p.trim);
+  // What an open door shows of the room behind it.
+  Shape(P::Cube, "Doorway", door, {0, 2.1f, -0.035f}, {2.1f, 4.2f, 0.01f}, kDoorway);
   GameObject* hinge = Group("Hinge", {-1.05f, 0, -0.06f}, door);
   GameObject* panel = Shape(P::Cube, "Panel", hinge, {1.05f, 2.1f, 0}, {2.1f, 4.2f, 0.12f}, p.door);
   panel->AddComponent<BoxCollider>();
@@ -332,8 +336,10 @@ void BuildIndoorScene() {
             {0.5f, 0.8f, 0.35f}, books[(row + i) % 4]);
 
   MakePetPoints({-2, 0, -3}, {-3, 0.1f, -2});
+  Group("GiftBoxPlace", {-8.5f, 0, -3.5f});  // where the gift box will stand
   MakeRoomServices("Sounds/MusicLoop", SceneStatusController::EnumSceneStatus::Scene_Indoor);
   AddRoomPet(PetControl::SceneType::InDoor);
+  AddRoomInput(SceneStatusController::EnumSceneStatus::Scene_Indoor);
 }
 
 // ---- the kitchen: mint and white, grey tiles, counters, fridge, bowl ----
@@ -375,6 +381,7 @@ void BuildKitchenScene() {
   MakePetPoints({-4.8f, 0, -2.5f}, {-4.8f, 0.1f, -2.5f});
   MakeRoomServices("Sounds/MusicLoop", SceneStatusController::EnumSceneStatus::Scene_Kitchen);
   AddRoomPet(PetControl::SceneType::Kitchen);
+  AddRoomInput(SceneStatusController::EnumSceneStatus::Scene_Kitchen);
 }
 
 // ---- the bathroom: blue tiles, tub, toilet, basin and mirror ----
@@ -412,6 +419,7 @@ void BuildBathRoomScene() {
   MakeRoomServices("Sounds/MusicLoop", SceneStatusController::EnumSceneStatus::Scene_Bathroom);
   // The bathroom has no scene kind of its own: the dog sits in its close-up there, as in the bedroom.
   AddRoomPet(PetControl::SceneType::BedRoom);
+  AddRoomInput(SceneStatusController::EnumSceneStatus::Scene_Bathroom);
 }
 
 // ---- the bedroom: lavender, blue carpet, bed, nightstand, wardrobe ----
@@ -424,7 +432,9 @@ void BuildBedRoomScene() {
   MakeWindow(-11.5f, 4.6f, 2.8f, 2.4f, p);
   MakePicture({0.5f, 4.8f, kBack - 0.1f}, {1.6f, 1.1f}, p.accent, Color::Hex(0x54A0FF));
 
-  GameObject* bed = Group("Bed", {-5.0f, 0, 2.3f});
+  // The bed stands left of the pet's place, so that the lamp on the nightstand beside it shows,
+  // and can be tapped, next to the pet in its close-up.
+  GameObject* bed = Group("Bed", {-6.3f, 0, 2.3f});
   Shape(P::Cube, "Frame", bed, {0, 0.5f, 0}, {4.2f, 1.0f, 5.2f}, Color::Hex(0xA0683A));
   Shape(P::Cube, "Headboard", bed, {0, 1.6f, 2.5f}, {4.2f, 3.2f, 0.3f}, Color::Hex(0xA0683A));
   Shape(P::Cube, "Mattress", bed, {0, 1.15f, 0}, {4.0f, 0.4f, 5.0f}, Color::white);
@@ -432,10 +442,11 @@ void BuildBedRoomScene() {
   Shape(P::Cube, "Fold", bed, {0, 1.52f, 1.2f}, {4.1f, 0.2f, 0.6f}, Color::Lerp(p.accent, Color::white, 0.4f));
   for (float s : {-1.0f, 1.0f})
     Shape(P::Sphere, "Pillow", bed, {s * 1.0f, 1.6f, 1.9f}, {1.6f, 0.45f, 0.9f}, Color::white);
-  GameObject* stand = Group("Nightstand", {-1.6f, 0, 3.9f});
-  Shape(P::Cube, "Box", stand, {0, 0.7f, 0}, {1.4f, 1.4f, 1.2f}, Color::Hex(0xC9935A));
-  Shape(P::Cylinder, "LampFoot", stand, {0, 1.7f, 0}, {0.3f, 0.3f, 0.3f}, Color::Hex(0x4A3428));
-  Shape(P::Cylinder, "LampShade", stand, {0, 2.3f, 0}, {0.8f, 0.35f, 0.8f}, p.accent2);
+  GameObject* stand = Group("Nightstand", {-3.3f, 0, 3.9f});
+  Shape(P::Cube, "Box", stand, {0, 0.5f, 0}, {1.4f, 1.0f, 1.2f}, Color::Hex(0xC9935A));
+  GameObject* lamp = Group("Lamp", {0, 1.0f, 0}, stand);
+  Shape(P::Cylinder, "LampFoot", lamp, {0, 0.3f, 0}, {0.3f, 0.3f, 0.3f}, Color::Hex(0x4A3428));
+  Shape(P::Cylinder, "LampShade", lamp, {0, 0.9f, 0}, {0.8f, 0.35f, 0.8f}, p.accent2);
   GameObject* wardrobe = Group("Wardrobe", {2.0f, 0, 4.0f});
   Shape(P::Cube, "Body", wardrobe, {0, 2.6f, 0}, {2.6f, 5.2f, 1.5f}, Color::Hex(0xC9935A));
   Shape(P::Cube, "Split", wardrobe, {0, 2.6f, -0.76f}, {0.05f, 5.0f, 0.02f}, Color::Hex(0x8A5A30));
@@ -450,6 +461,7 @@ void BuildBedRoomScene() {
   MakePetPoints({-5.0f, 0, -2.2f}, {-5.0f, 0.1f, -2.2f});
   MakeRoomServices("Sounds/MusicLoop", SceneStatusController::EnumSceneStatus::Scene_Bedroom);
   AddRoomPet(PetControl::SceneType::BedRoom);
+  AddRoomInput(SceneStatusController::EnumSceneStatus::Scene_Bedroom);
 }
 
 // ---- the garden: grass under a blue sky, fence, trees, the house wall with its door ----
@@ -496,6 +508,7 @@ void BuildOutDoorScene() {
   Shape(P::Cube, "Roof", house, {0.6f, 8.3f, 0}, {2.2f, 0.6f, 22.4f}, Color::Hex(0xEE5253));
   GameObject* door = Group("Door_IndoorScene", {-18.95f, 0, 95.0f}, nullptr, {0, -90, 0});
   Shape(P::Cube, "Frame", door, {0, 2.25f, 0.02f}, {2.5f, 4.5f, 0.1f}, Color::white);
+  Shape(P::Cube, "Doorway", door, {0, 2.1f, -0.035f}, {2.1f, 4.2f, 0.01f}, kDoorway);
   GameObject* hinge = Group("Hinge", {-1.05f, 0, -0.06f}, door);
   Shape(P::Cube, "Panel", hinge, {1.05f, 2.1f, 0}, {2.1f, 4.2f, 0.12f}, Color::Hex(0xA0683A))->AddComponent<BoxCollider>();
   Shape(P::Sphere, "Knob", hinge, {1.8f, 2.0f, -0.12f}, {0.2f, 0.2f, 0.2f}, Color::Hex(0xFECA57));
@@ -509,6 +522,7 @@ void BuildOutDoorScene() {
   MakePetPoints({-4.8f, 0, 96}, {-4.8f, 0.1f, 97});
   MakeRoomServices("Sounds/MusicLoop", SceneStatusController::EnumSceneStatus::Scene_Outdoor);
   AddRoomPet(PetControl::SceneType::OutDoor);
+  AddRoomInput(SceneStatusController::EnumSceneStatus::Scene_Outdoor);
 }
 
 }  // namespace content

@@ -1,6 +1,7 @@
 #include "content/sounds/SoundList.h"
 
 #include "content/sounds/InterfaceSounds.h"
+#include "content/sounds/RoomSounds.h"
 #include "engine/audio/ClipRegistry.h"
 
 namespace content {
@@ -10,6 +11,7 @@ void RegisterSounds() {
   ClipRegistry::Register("Sounds/ButtonClick", InterfaceSounds::ButtonClick);
   ClipRegistry::Register("Sounds/PurchaseChime", InterfaceSounds::PurchaseChime);
   ClipRegistry::Register("Sounds/MusicLoop", InterfaceSounds::MusicLoop);
+  RoomSounds::Register();
 }
 
 }  // namespace content
