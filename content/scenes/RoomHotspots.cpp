@@ -121,7 +121,9 @@ void AddLamp(const std::string& path) {
 }
 
 void SetCameraLimits(float minX, float maxX) {
-  if (CameraControl* cam = CameraControl::Instance.get()) {
+  // The room camera publishes itself only once the room stands; find it on the main camera.
+  GameObject* main = GameObject::FindWithTag("MainCamera");
+  if (CameraControl* cam = main ? main->GetComponent<CameraControl>() : nullptr) {
     cam->MinX = minX;
     cam->MaxX = maxX;
   } else {
