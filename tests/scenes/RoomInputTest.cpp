@@ -270,6 +270,54 @@ TEST_F(RoomInputTest, ATouchOnTheInterfaceReachesNoReader) {
   EXPECT_TRUE(Playing(spot->clip_click));
 }
 
+// The dispatcher reads the first touch that began or moved: a second finger tapping the sofa
+// while the first rests on the wall is heard.
+TEST_F(RoomInputTest, ASecondFingersTapIsReadWhileTheFirstRests) {
+  StartRoom("IndoorScene");
+  GameObject* sofa = GameObject::Find("Sofa");
+  const Vector2 rest = OpenPoint();
+  const Vector2 p = PointOnObject(sofa);
+  h.Press(rest, 0);
+  h.Step(2);
+  Sound()->Stop();
+  h.Press(p, 1);
+  h.Step();
+  EXPECT_TRUE(Playing(sofa->GetComponent<TouchSpot>()->clip_click));
+  h.Release(p, 1);
+  h.Release(rest, 0);
+  h.Step();
+}
+
+// Through the interface camera a tap is on the interface only where an interface collider
+// (layer "UI") lies within 1 unit of it; room objects near that camera, or an interface
+// collider further off, leave the tap to the room.
+TEST_F(RoomInputTest, OnlyAnInterfaceColliderCloseToTheInterfaceCameraStopsATap) {
+  StartRoom("IndoorScene");
+  GameObject* sofa = GameObject::Find("Sofa");
+  const auto& click = sofa->GetComponent<TouchSpot>()->clip_click;
+  const Vector2 p = PointOnObject(sofa);
+  engine::Camera* ui = GameObject::FindWithTag("UICamera")->GetComponent<engine::Camera>();
+  ASSERT_NE(ui, nullptr);
+  const struct {
+    const char* layer;
+    float distance;
+    bool stops;
+  } cases[] = {{"UI", 0.5f, true}, {"UI", 1.5f, false}, {"Default", 0.5f, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(engine::Cat(c.layer, " at ", c.distance));
+    GameObject* block = engine::Primitives::CreatePrimitive(engine::PrimitiveType::Cube, "Block");
+    block->layer = engine::LayerMask::NameToLayer(c.layer);
+    block->transform()->SetPosition(ui->ScreenPointToRay(p).GetPoint(c.distance));
+    block->transform()->SetLocalScale({0.2f, 0.2f, 0.2f});
+    h.Step();
+    Sound()->Stop();
+    h.Tap(p);
+    EXPECT_EQ(Playing(click), !c.stops);
+    block->SetActive(false);
+    h.Advance(0.5);
+  }
+}
+
 // The room camera's pans: under 5 pixels is no pan; a long drag stops at the room's limits; from
 // the garden's left limit the door into the house shows and can be tapped.
 TEST_F(RoomInputTest, PansKeepToTheRoomsLimits) {
