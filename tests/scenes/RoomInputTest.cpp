@@ -425,5 +425,25 @@ TEST_F(RoomInputTest, BadDoorDataIsLoggedAndTheDoorStaysShut) {
   ASSERT_TRUE(h.RunUntil([] { return engine::SceneManager::ActiveSceneName() == "IndoorScene"; }, 10));
 }
 
+// Every sound the rooms' hotspots use loads by its path, is short, audible and never clipped,
+// and starts and ends at silence, so that replaying it on every frame of a drag does not click.
+TEST(RoomSounds, LoadCleanByPath) {
+  engine::testing::Harness h;
+  for (const char* name : {"DoorCreak", "LampClick", "Cushion", "TvBlip", "Knock", "Rustle", "Splash", "Fridge",
+                           "Bubbles", "Flush"}) {
+    SCOPED_TRACE(name);
+    auto clip = engine::ClipRegistry::Load(std::string("Sounds/Room/") + name);
+    ASSERT_TRUE(clip);
+    EXPECT_GT(clip->length(), 0.05f);
+    EXPECT_LE(clip->length(), 1.0f + 1e-3f);
+    float peak = 0;
+    for (float v : clip->data()) peak = std::max(peak, std::abs(v));
+    EXPECT_GT(peak, 0.3f);
+    EXPECT_LE(peak, 0.7f);
+    EXPECT_EQ(clip->data().front(), 0.0f);
+    EXPECT_NEAR(clip->data().back(), 0.0f, 1e-3f);
+  }
+}
+
 }  // namespace
 }  // namespace pettest
