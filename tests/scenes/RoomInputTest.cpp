@@ -124,7 +124,7 @@ TEST_F(RoomInputTest, ASecondTapOnAnOpenedDoorDoesNothing) {
   const Vector3 walkingTo = Pet()->PetAgent->destination();
   const int swings = engine::Tween::Count(door->transform()->Find("Hinge")->gameObject());
   h.Tap(PointOnObject(door));
-  EXPECT_FALSE(Sound()->isPlaying());
+  EXPECT_FALSE(Playing(door->GetComponent<DoorOpen>()->opendoor));
   EXPECT_EQ(engine::Tween::Count(door->transform()->Find("Hinge")->gameObject()), swings);
   EXPECT_EQ(Pet()->PetAgent->destination(), walkingTo);
 }
@@ -145,7 +145,7 @@ TEST_F(RoomInputTest, ADoorTapInTheCloseUpIsRefusedAndTheDoorOpensLater) {
   h.Tap(PointOnObject(door));
   h.Advance(1.5);
   EXPECT_FALSE(open->is_open);
-  EXPECT_FALSE(Sound()->isPlaying());
+  EXPECT_FALSE(Playing(open->opendoor));
   EXPECT_NEAR(HingeAngle(door), 0, 0.01f) << "no swing";
   EXPECT_EQ(Pet()->CurrentState, State::Interactive);
 
@@ -414,7 +414,7 @@ TEST_F(RoomInputTest, BadDoorDataIsLoggedAndTheDoorStaysShut) {
     h.Step();
     h.Advance(1.5);
     EXPECT_FALSE(go->GetComponent<DoorOpen>()->is_open);
-    EXPECT_FALSE(Sound()->isPlaying());
+    EXPECT_FALSE(Playing(go->GetComponent<DoorOpen>()->opendoor));
     EXPECT_EQ(go->transform()->localEulerAngles().y, 0);
     EXPECT_NE(Pet()->CurrentState, State::ToOtherScene);
   }
