@@ -75,17 +75,20 @@ struct Spot {
   bool quietOverInterface = false;  // a TouchResSpot rather than a TouchSpot
 };
 
+template <typename Kind>
+void AddSounds(GameObject* go, const Spot& s) {
+  auto* spot = go->AddComponent<Kind>();
+  spot->clip_click = Clip(s.click);
+  spot->clip_touch = Clip(s.touch);
+}
+
 void AddSpot(const Spot& s) {
   for (GameObject* go : Objects(s.path)) {
     CatchTaps(go);
     if (s.quietOverInterface) {
-      auto* spot = go->AddComponent<TouchResSpot>();
-      spot->clip_click = Clip(s.click);
-      spot->clip_touch = Clip(s.touch);
+      AddSounds<TouchResSpot>(go, s);
     } else {
-      auto* spot = go->AddComponent<TouchSpot>();
-      spot->clip_click = Clip(s.click);
-      spot->clip_touch = Clip(s.touch);
+      AddSounds<TouchSpot>(go, s);
     }
   }
 }

@@ -7,7 +7,8 @@
 // music, the room controller and the kept controllers.
 //
 // Indoor rooms share one layout: the floor box spans x -17..7 and z -8..5 (the room camera pans
-// x -11.2..1.6 at z -12; the ball plays at x -11..1.5, z -7..4.5, the pet at (-10.08, 0, -1.5)).
+// x -11.8..2 at z -12, the garden's -16.5..2; the ball plays at x -11..1.5, z -7..4.5, the pet
+// at (-10.08, 0, -1.5)).
 // The garden lies at z 90..106 so that the heading-ball game's path crosses z 94.5..96 on it,
 // with grass beyond for the frisbee's landing.
 

@@ -53,9 +53,7 @@ class PetRoomTest : public ::testing::Test {
 
   // Loads the room with every need at 50 and lets the pet's start run end.
   void Start(const std::string& scene = "PetRoom") {
-    for (const char* key : {"PetData_pet_data_default", "PetData_pet_data_eat", "PetData_pet_data_sleep",
-                            "PetData_pet_data_happy", "PetData_pet_data_pee"})
-      engine::Prefs::SetFloat(key, 50);
+    SaveEveryNeed(50);
     h.Load(scene);
     h.Step();
     ASSERT_NE(Pet(), nullptr);
@@ -63,6 +61,11 @@ class PetRoomTest : public ::testing::Test {
     h.Advance(1.3);  // the turn to the camera
   }
 
+  static void SaveEveryNeed(float value) {
+    for (const char* key : {"PetData_pet_data_default", "PetData_pet_data_eat", "PetData_pet_data_sleep",
+                            "PetData_pet_data_happy", "PetData_pet_data_pee"})
+      engine::Prefs::SetFloat(key, value);
+  }
   PetControl* Pet() { return PetControl::Instance.get(); }
   engine::Animator* Ani() { return Pet()->PetAni.get(); }
   engine::Camera* Cam() { return engine::Camera::main(); }

@@ -34,9 +34,7 @@ class RoomInputTest : public PetRoomTest {
   // Loads a real room with every need at 50 and lets the pet settle: the living room's and the
   // garden's pet ends its start run, the bedroom's has its close-up open.
   void StartRoom(const std::string& scene) {
-    for (const char* key : {"PetData_pet_data_default", "PetData_pet_data_eat", "PetData_pet_data_sleep",
-                            "PetData_pet_data_happy", "PetData_pet_data_pee"})
-      Prefs::SetFloat(key, 50);
+    SaveEveryNeed(50);
     // The room is the saved current room, as after a room change.
     for (int id = 1; RoomSceneTable::IsRoom(id); ++id)
       if (RoomSceneTable::GetRoomScene(id) == scene) Prefs::SetInt("GameData_current_scene_id", id);
