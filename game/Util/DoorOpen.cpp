@@ -17,21 +17,38 @@ using engine::Log;
 namespace {
 constexpr float kSwingDelay = 0.5f;
 constexpr float kSwingSeconds = 0.8f;
+
+// The room the progress keeper holds as current, to which a room change does nothing; a room
+// shown without a room change (started by name) may differ from the scene on screen.
+bool IsCurrentRoom(SceneStatusController::EnumSceneStatus room) {
+  const SceneStatusController* status = SceneStatusController::GetSingleton();
+  return status && status->_CurrentScene == room;
+}
 }  // namespace
 
 void DoorOpen::Start() {
   const int id = static_cast<int>(scene);
   const char* fault = nullptr;
+  bool contentFault = true;
   if (!RoomSceneTable::IsRoom(id)) {
     fault = "leads to no room";
   } else if (RoomSceneTable::GetRoomScene(id) == engine::SceneManager::ActiveSceneName()) {
-    fault = "leads to the room it stands in";
+    fault = "leads to the current room";
+  } else if (IsCurrentRoom(scene)) {
+    // The door is right, but this room was shown without a room change (started by name).
+    fault = "leads to the current room";
+    contentFault = false;
   } else if (!end_obj) {
     fault = "has no point for the pet to walk to";
   }
   if (!fault) return;
   valid_data_ = false;
-  Log::Error(engine::Cat("[DoorOpen] '", name(), "' (room ", id, ") ", fault, "; it stays shut"));
+  const std::string line = engine::Cat("[DoorOpen] '", name(), "' (room ", id, ") ", fault, "; it stays shut");
+  if (contentFault) {
+    Log::Error(line);
+  } else {
+    Log::Warning(line);
+  }
 }
 
 void DoorOpen::Click() {

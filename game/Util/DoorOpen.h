@@ -4,7 +4,8 @@
 // room changes when the pet gets there. A door opens once per visit, never while the pet is in
 // its close-up, and a finger moving over it plays its sound again on every frame of the move.
 //
-// Its data is checked when the room starts: a door that leads to the room it stands in, to an id
+// Its data is checked when the room starts: a door that leads to the current room (the one on
+// screen, or the one the progress keeper holds, to which a room change does nothing), to an id
 // that is no room, or that has no end_obj is logged and does nothing, so the pet is never left
 // walking to a door that cannot open.
 

@@ -350,8 +350,8 @@ TEST_F(RoomInputTest, PansKeepToTheRoomsLimits) {
   EXPECT_EQ(Prefs::GetInt("GameData_current_scene_id", 0), 1);
 }
 
-// A door that leads to the room it stands in, to an id that is no room, or that has no walk point
-// is logged when the room starts and does nothing when tapped or dragged over; a good door beside
+// A door that leads to the current room (the one on screen or the one held as current), to an id
+// that is no room, or that has no walk point is logged when the room starts and does nothing when tapped or dragged over; a good door beside
 // them opens.
 TEST_F(RoomInputTest, BadDoorDataIsLoggedAndTheDoorStaysShut) {
   struct Door {
@@ -361,14 +361,16 @@ TEST_F(RoomInputTest, BadDoorDataIsLoggedAndTheDoorStaysShut) {
     const char* log;  // nullptr: a good door
   };
   static const Door doors[] = {
-      {"Door_Home", 2, true, "[DoorOpen] 'Door_Home' (room 2) leads to the room it stands in; it stays shut"},
+      {"Door_Home", 4, true, "[DoorOpen] 'Door_Home' (room 4) leads to the current room; it stays shut"},
+      {"Door_Held", 2, true, "[DoorOpen] 'Door_Held' (room 2) leads to the current room; it stays shut"},
       {"Door_Nowhere", 7, true, "[DoorOpen] 'Door_Nowhere' (room 7) leads to no room; it stays shut"},
       {"Door_Zero", 0, true, "[DoorOpen] 'Door_Zero' (room 0) leads to no room; it stays shut"},
       {"Door_NoPoint", 1, false, "[DoorOpen] 'Door_NoPoint' (room 1) has no point for the pet to walk to; it stays shut"},
       {"Door_Good", 1, true, nullptr},
   };
-  // A small room standing for the kitchen, with its doors along the wall.
-  engine::SceneRegistry::Register("KitchenScene", [] {
+  // A small room standing for the bathroom, with its doors along the wall, shown while the
+  // kitchen is the current room (as when the bathroom is started by name).
+  engine::SceneRegistry::Register("BathRoomScene", [] {
     BuildRoom({});
     float x = -7;
     for (const Door& d : doors) {
@@ -383,20 +385,22 @@ TEST_F(RoomInputTest, BadDoorDataIsLoggedAndTheDoorStaysShut) {
         open->end_obj = GameObject::Create(std::string(d.name) + "Point");
         open->end_obj->transform()->SetPosition({x, 0, 2.5f});
       }
-      x += 1.5f;
+      x += 1.3f;
     }
     GameObject::Create("GLIptController")->AddComponent<GLIptController>();
   });
   engine::SceneRegistry::Register("IndoorScene", [] { GameObject::Create("Living room"); });
   Prefs::SetInt("GameData_current_scene_id", 2);
-  Start("KitchenScene");
+  Start("BathRoomScene");
   for (const Door& d : doors) {
     SCOPED_TRACE(d.name);
     if (d.log) {
-      EXPECT_TRUE(h.Log().Contains(engine::LogLevel::Error, d.log));
+      // The held room's door is right: only the way this room was shown makes it inert.
+      const bool held = std::string(d.name) == "Door_Held";
+      EXPECT_TRUE(h.Log().Contains(held ? engine::LogLevel::Warning : engine::LogLevel::Error, d.log));
     }
   }
-  EXPECT_EQ(h.Log().Count("[DoorOpen]"), 4) << "the good door is not logged";
+  EXPECT_EQ(h.Log().Count("[DoorOpen]"), 5) << "the good door is not logged";
   for (const Door& d : doors) {
     if (!d.log) continue;
     SCOPED_TRACE(d.name);
