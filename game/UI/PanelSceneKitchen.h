@@ -40,7 +40,8 @@ class PanelSceneKitchen : public StaticPanel<PanelSceneKitchen>, public PetScene
   engine::Ref<engine::UISprite> ui_sprite;
   engine::Ref<engine::ParticleSystem> _effect_replayallstate;
   engine::Ref<engine::ParticleSystem> _effect_tohanguary;
-  // The point in the bowl the food flies to; the flying food; the food lying in the bowl.
+  // The point in the bowl the food flies to, and the flying food with its TweenPosition (whose
+  // end calls MoveEnd), both in the slots' frame; the food lying in the bowl.
   engine::Ref<engine::GameObject> sprite_end;
   engine::Ref<engine::UISprite> snap_Food;
   engine::Ref<engine::MeshRenderer> obj_food;
@@ -100,4 +101,6 @@ class PanelSceneKitchen : public StaticPanel<PanelSceneKitchen>, public PetScene
   bool food_is_movedown = false;
   bool pet_is_caneat = false;
   bool panel_food_visible = false;
+  // The picture of the food under way, which the bowl shows once it has landed.
+  std::string eaten_food_name;
 };
