@@ -53,6 +53,17 @@ bool InTable(const std::vector<std::vector<T>>& table, int c, int i) {
 
 const Vector3 kOrigin{0, 0, 0};
 
+// Moves `go` from `from` to `to` over `seconds` with its position tween (added when missing).
+void PlayMove(GameObject& go, Vector3 from, Vector3 to, float seconds) {
+  auto* tween = go.GetComponent<engine::TweenPosition>();
+  if (!tween) tween = go.AddComponent<engine::TweenPosition>();
+  tween->from = from;
+  tween->to = to;
+  tween->duration = seconds;
+  tween->ResetToBeginning();
+  tween->PlayForward();
+}
+
 }  // namespace
 
 // ---- lifecycle ----
@@ -184,18 +195,13 @@ void UIPanelfoodshop::OpenPanel2Childer(int lasttag, int tag, int direction) {
   if (tag == 1) {
     SetActive(panel2_1, true);
     if (panel2_1) {
-      auto* tween = panel2_1->GetComponent<engine::TweenPosition>();
-      if (!tween) {
-        tween = panel2_1->AddComponent<engine::TweenPosition>();
-        tween->from = tween->to = panel2_1->transform()->localPosition();
-      }
-      if (direction != kNone) {
-        tween->from = {in, 0, 0};
-        tween->to = kOrigin;
-      }
-      tween->duration = kSlideSeconds;
-      tween->ResetToBeginning();
-      tween->PlayForward();
+      // Without a direction the frame replays the slide it last made (none before the first).
+      const auto* last = panel2_1->GetComponent<engine::TweenPosition>();
+      const Vector3 here = panel2_1->transform()->localPosition();
+      if (direction != kNone)
+        PlayMove(*panel2_1, {in, 0, 0}, kOrigin, kSlideSeconds);
+      else
+        PlayMove(*panel2_1, last ? last->from : here, last ? last->to : here, kSlideSeconds);
     }
   } else {
     SetActive(panel2_2, true);
@@ -299,13 +305,7 @@ void UIPanelfoodshop::FoodMoveShopingCar(GameObject* button, int i) {
   }
   const Vector3 cart = shop_car ? shop_car->transform()->localPosition() : kOrigin;
   const Vector3 to = cart + Vector3{static_cast<float>(engine::Random::Range(-60, 20)), 30, 0};
-  auto* tween = copy->GetComponent<engine::TweenPosition>();
-  if (!tween) tween = copy->AddComponent<engine::TweenPosition>();
-  tween->from = from;
-  tween->to = to;
-  tween->duration = kSlideSeconds;
-  tween->ResetToBeginning();
-  tween->PlayForward();
+  PlayMove(*copy, from, to, kSlideSeconds);
 }
 
 // ---- helpers ----
@@ -323,18 +323,12 @@ void UIPanelfoodshop::ReduceLater(const Ref<GameObject>& target, const std::stri
 // A slide over kSlideSeconds; from == to places the object there at once and stops any slide.
 void UIPanelfoodshop::Slide(const Ref<GameObject>& target, Vector3 from, Vector3 to) {
   if (!target) return;
-  auto* tween = target->GetComponent<engine::TweenPosition>();
   if (from == to) {
-    if (tween) tween->SetEnabled(false);
+    if (auto* tween = target->GetComponent<engine::TweenPosition>()) tween->SetEnabled(false);
     target->transform()->SetLocalPosition(to);
     return;
   }
-  if (!tween) tween = target->AddComponent<engine::TweenPosition>();
-  tween->from = from;
-  tween->to = to;
-  tween->duration = kSlideSeconds;
-  tween->ResetToBeginning();
-  tween->PlayForward();
+  PlayMove(*target, from, to, kSlideSeconds);
 }
 
 void UIPanelfoodshop::SetBonus(const char* const (&values)[3], const char* const (&prices)[3]) {

@@ -93,8 +93,12 @@ TEST_F(FoodArtTest, LockedLookIsGreyWithTheSameShapes) {
     for (size_t i = 0; i < b.size(); ++i) {
       ASSERT_NEAR(b[i].r, b[i].g, 0.02f);
       ASSERT_NEAR(b[i].g, b[i].b, 0.02f);
-      if (a[i].a > 0.25f) ASSERT_GT(b[i].a, 0.15f);
-      if (a[i].a < 0.01f) ASSERT_LT(b[i].a, 0.01f);
+      if (a[i].a > 0.25f) {
+        ASSERT_GT(b[i].a, 0.15f);
+      }
+      if (a[i].a < 0.01f) {
+        ASSERT_LT(b[i].a, 0.01f);
+      }
     }
   }
 }
