@@ -8,6 +8,8 @@
 
 #include "GameController/PetStatusController.h"
 #include "GameController/SceneStatusController.h"
+#include "GameManager/FoodId.h"
+#include "GameManager/GameSaveManager.h"
 #include "Pet/PetControl.h"
 #include "UI/Food.h"
 #include "UI/PanelSceneKitchen.h"
@@ -33,10 +35,11 @@ class KitchenBarTest : public gametest::GameTest {
     SetUp();
   }
 
-  // Every need at `need`, the owned foods as stored, then the room `id` (2 is the kitchen) until
-  // the bar has shown itself.
-  void StartIn(int id, const std::string& foods, float need = 50) {
+  // Every need at `need` (the eat need at `eat` when given), the owned foods as stored, then the
+  // room `id` (2 is the kitchen) until the bar has shown itself.
+  void StartIn(int id, const std::string& foods, float need = 50, float eat = -1) {
     for (const char* key : kNeedKeys) engine::Prefs::SetFloat(key, need);
+    if (eat >= 0) engine::Prefs::SetFloat(kNeedKeys[1], eat);
     engine::Prefs::SetString(kFoodKey, foods);
     engine::Prefs::SetInt("GameData_current_scene_id", id);
     h().Load(RoomScene(id));
@@ -81,6 +84,25 @@ class KitchenBarTest : public gametest::GameTest {
     ASSERT_TRUE(h().RunUntil([&] { return Bowl()->activeSelf(); }, 3));
   }
   engine::GameObject* Bowl() { return h().Find("FoodBowl/Food"); }
+
+  // The food shop's purchase of item `item` (from 1) of category `category` (from 1), and its
+  // closing.
+  void BuyFood(int category, int item) {
+    GameSaveManager* save = GameSaveManager::Instance();
+    const size_t c = static_cast<size_t>(category - 1), i = static_cast<size_t>(item - 1);
+    const int price = GameSaveManager::food_price.get()[c][i];
+    if (save->getCurrentLevel() < GameSaveManager::food_unlock_level.get()[c][i]) return;
+    if (save->getCurrentCoin() < price) return;
+    save->AddCurrentFood(FoodId{category - 1, item - 1}.ToString(), 1);
+    SceneStatusController::GetSingleton()->ChangeCurrentCoin(-price);
+    ++bought_;
+  }
+  void CloseFoodShop() {
+    for (; bought_ > 0; --bought_) PanelSceneKitchen::instance->IsChangedValue();
+  }
+
+ private:
+  int bought_ = 0;
 };
 
 }  // namespace kitchentest
