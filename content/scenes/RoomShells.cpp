@@ -1,6 +1,7 @@
 #include "content/scenes/RoomShells.h"
 
 #include "content/scenes/RoomPet.h"
+#include "content/ui/FoodShopBuilder.h"
 #include "content/ui/HudBuilder.h"
 #include "content/ui/KitchenBarBuilder.h"
 #include "GameController/SceneStatusController.h"
@@ -185,6 +186,7 @@ void MakeRoomServices(const char* music, SceneStatusController::EnumSceneStatus 
   MakeKeptControllers();
   BuildHud(MakeInterfaceRoot(), room);
   BuildKitchenBar(GameObject::Find("UI Root"), room);
+  BuildFoodShop(GameObject::Find("UI Root"));
   MakeAudio(music);
   GameObject::Create("UIController")->AddComponent<UIController>();
 }
