@@ -8,11 +8,11 @@
 
 #include "GameController/PetStatusController.h"
 #include "GameController/SceneStatusController.h"
-#include "GameManager/FoodId.h"
 #include "GameManager/GameSaveManager.h"
 #include "Pet/PetControl.h"
 #include "UI/Food.h"
 #include "UI/PanelSceneKitchen.h"
+#include "UI/UIPanelfoodshop.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/storage/Prefs.h"
@@ -85,24 +85,25 @@ class KitchenBarTest : public gametest::GameTest {
   }
   engine::GameObject* Bowl() { return h().Find("FoodBowl/Food"); }
 
-  // The food shop's purchase of item `item` (from 1) of category `category` (from 1), and its
-  // closing.
+  // The food shop, opened by the bar's door: a category's page, an item's button (both from 1),
+  // and the close cross, back to the category list and then shut.
+  bool TapShop(const std::string& widget) { return engine::testing::TapWidget(h(), "UI Root/FoodShop/Root/" + widget); }
+  void OpenShopCategory(int category) {
+    ASSERT_TRUE(Tap("ButtonFoodShop"));
+    ASSERT_TRUE(UIPanelfoodshop::is_on);
+    ASSERT_TRUE(TapShop("Categories/" + std::to_string(category)));
+    h().Advance(0.5);
+  }
   void BuyFood(int category, int item) {
-    GameSaveManager* save = GameSaveManager::Instance();
-    const size_t c = static_cast<size_t>(category - 1), i = static_cast<size_t>(item - 1);
-    const int price = GameSaveManager::food_price.get()[c][i];
-    if (save->getCurrentLevel() < GameSaveManager::food_unlock_level.get()[c][i]) return;
-    if (save->getCurrentCoin() < price) return;
-    save->AddCurrentFood(FoodId{category - 1, item - 1}.ToString(), 1);
-    SceneStatusController::GetSingleton()->ChangeCurrentCoin(-price);
-    ++bought_;
+    ASSERT_TRUE(TapShop("Items/Page" + std::to_string(category) + "/Food/" + std::to_string(item)));
   }
   void CloseFoodShop() {
-    for (; bought_ > 0; --bought_) PanelSceneKitchen::instance->IsChangedValue();
+    ASSERT_TRUE(TapShop("Close"));
+    h().Advance(0.5);
+    ASSERT_TRUE(TapShop("Close"));
+    ASSERT_FALSE(UIPanelfoodshop::is_on);
+    h().Step();
   }
-
- private:
-  int bought_ = 0;
 };
 
 }  // namespace kitchentest

@@ -119,6 +119,8 @@ TEST_F(KitchenBarTest, LastPortionRemovesItsEntry) {
 // With no food an eat press changes nothing and leaves the bar ready: once food is bought (the
 // shop refreshes the open carousel as it closes), eating starts a meal.
 TEST_F(KitchenBarTest, EatWithoutFoodLeavesTheBarReady) {
+  Prefs::SetInt("GameData_current_level", 4);
+  Prefs::SetInt("GameData_current_coin", 50);
   OpenKitchen("");
   EXPECT_TRUE(Shown("PanelFood/NoFood"));
   EXPECT_FALSE(Shown("PanelFood/Slot2"));
@@ -127,9 +129,10 @@ TEST_F(KitchenBarTest, EatWithoutFoodLeavesTheBarReady) {
   EXPECT_FLOAT_EQ(Need(1), 50);
   EXPECT_NE(Pet()->CurrentState, State::Eat);
 
-  GameSaveManager::Instance()->AddCurrentFood("2_4", 1);
-  PanelSceneKitchen::instance->IsChangedValue();
-  EXPECT_EQ(Carousel(), " | food_3_5 x1 | ");
+  OpenShopCategory(3);
+  BuyFood(3, 1);
+  CloseFoodShop();
+  EXPECT_EQ(Carousel(), " | food_3_1 x1 | ");
   EatMiddleAndLand();
   EXPECT_EQ(Pet()->CurrentState, State::Eat);
   EXPECT_TRUE(Needs()->pet_to_eat);
@@ -217,6 +220,19 @@ TEST_F(KitchenBarTest, HidingTheBarKeepsTheMealGoing) {
   EXPECT_TRUE(Widget("ToggleFood")->GetComponent<engine::UIToggle>()->value());
 }
 
+// Food bought while the carousel is closed shows when it opens (the shop's refresh reaches only
+// an open carousel).
+TEST_F(KitchenBarTest, FoodBoughtWhileClosedShowsWhenOpened) {
+  Prefs::SetInt("GameData_current_level", 4);
+  Prefs::SetInt("GameData_current_coin", 50);
+  StartIn(2, "1_0+1");
+  OpenShopCategory(3);
+  BuyFood(3, 1);
+  CloseFoodShop();
+  ASSERT_TRUE(Tap("ToggleFood"));
+  EXPECT_EQ(Carousel(), " | food_2_1 x1 | food_3_1 x1");
+}
+
 // The toggle opens and closes the carousel and shows which it did.
 TEST_F(KitchenBarTest, ToggleOpensAndClosesTheCarousel) {
   StartIn(2, "1_0+3");
@@ -246,7 +262,9 @@ TEST_F(KitchenBarTest, BuyFeedLevelUpAndRestart) {
   StartIn(2, "", 50, 90);
 
   // The apple (4 coins, level 2) twice; the banana needs level 3; the third apple the coins.
-  ASSERT_TRUE(Tap("ButtonFoodShop"));
+  ASSERT_TRUE(Tap("ToggleFood"));
+  EXPECT_TRUE(Shown("PanelFood/NoFood"));
+  OpenShopCategory(2);
   BuyFood(2, 2);
   EXPECT_EQ(Foods(), "");
   EXPECT_EQ(Prefs::GetInt("GameData_current_coin", -1), 9);
@@ -257,8 +275,7 @@ TEST_F(KitchenBarTest, BuyFeedLevelUpAndRestart) {
   EXPECT_EQ(Prefs::GetInt("GameData_current_coin", -1), 1);
   CloseFoodShop();
 
-  ASSERT_TRUE(Tap("ToggleFood"));
-  EXPECT_EQ(Carousel(), " | food_2_1 x2 | ");
+  EXPECT_EQ(Carousel(), " | food_2_1 x2 | ") << "the shop's closing refreshed the open carousel";
   EatMiddleAndLand();
   EXPECT_EQ(Foods(), "1_0+1");
   EXPECT_FLOAT_EQ(Need(1), 100) << "90 + 15, capped";
