@@ -32,7 +32,7 @@ using Art = InterfaceArt;
 
 // The carousel card sits above the room buttons, between the bar's left column and the HUD's
 // doors on the right.
-constexpr Vector2 kCard{0, -190};
+constexpr Vector2 kCard{0, -185};
 constexpr float kSlotGap = 80;
 // The pet's place in the kitchen and the close-up camera's pose there (the pet's own numbers).
 constexpr Vector3 kPet{-4.8f, 0, -2.5f};
@@ -81,7 +81,7 @@ Vector2 CloseUpLayoutPoint(Vector3 world) {
 // One carousel slot: a white tile that eats its food when tapped, the picture standing in it
 // (sliding in from the neighbouring slot) and the count box.
 Food* MakeSlot(GameObject* card, const std::string& name, float x, Ref<PanelSceneKitchen> bar) {
-  UIButton* tile = UIFactory::Button(card, name, {x, -8}, {72, 96}, {}, "panel_white", 2);
+  UIButton* tile = UIFactory::Button(card, name, {x, 0}, {72, 84}, {}, "panel_white", 2);
   auto* slot = tile->gameObject()->AddComponent<Food>();
   UISprite* picture = UIFactory::Sprite(tile->gameObject(), "Picture", "food_2_1", {0, 25}, {64, 64}, 3, kFoodAtlas);
   picture->SetType(UISprite::Type::Simple);
@@ -91,7 +91,7 @@ Food* MakeSlot(GameObject* card, const std::string& name, float x, Ref<PanelScen
   slide->from = slide->to = {0, 25, 0};
   slide->SetEnabled(false);
   slot->sprites = picture;
-  UISprite* box = UIFactory::Sprite(tile->gameObject(), "CountBox", "button_orange", {22, -26}, {34, 24}, 4);
+  UISprite* box = UIFactory::Sprite(tile->gameObject(), "CountBox", "button_orange", {22, -28}, {34, 24}, 4);
   slot->label = Text(box->gameObject(), "Label", "0", {0, 1}, 16, true, 5, Color::white);
   On(tile, bar, [](PanelSceneKitchen& b, GameObject* pressed) { b.ButtonEatFood(pressed); });
   return slot;
@@ -137,10 +137,10 @@ GameObject* Shape(PrimitiveType type, const std::string& name, GameObject* paren
 MeshRenderer* MakeBowl(Vector3 pos) {
   GameObject* bowl = GameObject::Create("FoodBowl");
   bowl->transform()->SetPosition(pos);
-  Shape(PrimitiveType::Cylinder, "Dish", bowl, {0, 0.09f, 0}, {0.9f, 0.09f, 0.9f}, Art::kOrange);
-  Shape(PrimitiveType::Cylinder, "Rim", bowl, {0, 0.16f, 0}, {0.72f, 0.02f, 0.72f},
+  Shape(PrimitiveType::Cylinder, "Dish", bowl, {0, 0.08f, 0}, {0.62f, 0.08f, 0.62f}, Art::kOrange);
+  Shape(PrimitiveType::Cylinder, "Rim", bowl, {0, 0.15f, 0}, {0.5f, 0.02f, 0.5f},
         Art::Shade(Art::kOrange, -0.2f));
-  GameObject* food = Shape(PrimitiveType::Quad, "Food", bowl, {0, 0.32f, 0}, {0.8f, 0.8f, 0.8f}, Color::white);
+  GameObject* food = Shape(PrimitiveType::Quad, "Food", bowl, {0, 0.32f, 0}, {0.55f, 0.55f, 0.55f}, Color::white);
   // Lying flat, the picture's face up, tilted toward the camera so that it reads.
   food->transform()->SetLocalEulerAngles({60, 0, 0});
   auto* look = food->GetComponent<MeshRenderer>();
@@ -188,7 +188,7 @@ PanelSceneKitchen* BuildKitchenBar(GameObject* uiRoot, S room) {
   // ---- the carousel card ----
   GameObject* card = Group(root, "PanelFood", kCard);
   bar->panel_food = card;
-  UIFactory::Sprite(card, "Card", "panel", {0, 0}, {316, 150}, 0)->SetRaycastTarget(true);
+  UIFactory::Sprite(card, "Card", "panel", {0, 0}, {316, 170}, 0)->SetRaycastTarget(true);
   UIButton* left = UIFactory::Button(card, "ButtonLeft", {-136, 0}, {36, 60}, {}, "button_blue", 2);
   Icon(left->gameObject(), "Icon", "arrow_left", {0, 0}, 26, 3);
   On(left, self, [](PanelSceneKitchen& b, GameObject*) { b.ButtonLeft(); });
@@ -198,7 +198,7 @@ PanelSceneKitchen* BuildKitchenBar(GameObject* uiRoot, S room) {
   bar->panel1 = MakeSlot(card, "Slot1", -kSlotGap, self)->gameObject();
   bar->panel2 = MakeSlot(card, "Slot2", 0, self)->gameObject();
   bar->panel3 = MakeSlot(card, "Slot3", kSlotGap, self)->gameObject();
-  UIButton* eat = UIFactory::Button(card, "ButtonEat", {0, -58}, {96, 30}, "Eat", "button_green", 6);
+  UIButton* eat = UIFactory::Button(card, "ButtonEat", {0, -62}, {96, 30}, "Eat", "button_green", 6);
   eat->gameObject()->GetComponentInChildren<UILabel>()->SetFontSize(18);
   Ref<GameObject> middle(bar->panel2);
   On(eat, self, [middle](PanelSceneKitchen& b, GameObject*) { b.ButtonEatFood(middle.get()); });

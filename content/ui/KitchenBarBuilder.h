@@ -23,7 +23,7 @@ class PanelSceneKitchen;
 namespace content {
 
 // Where the kitchen's pet eats: its bowl stands at its left side.
-inline constexpr float kBowlX = -5.6f, kBowlZ = -1.3f;
+inline constexpr float kBowlX = -6.0f, kBowlZ = -1.2f;
 
 PanelSceneKitchen* BuildKitchenBar(engine::GameObject* uiRoot, SceneStatusController::EnumSceneStatus room);
 

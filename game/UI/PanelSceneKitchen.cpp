@@ -284,6 +284,8 @@ void PanelSceneKitchen::ChangePanelStatus() {
   Click();
   panel_food_visible = !panel_food_visible;
   if (panel_food) panel_food->SetActive(panel_food_visible);
+  // Food bought while the carousel was closed has not been shown yet.
+  if (panel_food_visible && food_value != GameSaveManager::Instance()->foodCurrent) ChangeFoodData(0);
   if (ui_sprite) ui_sprite->SetSpriteName(sprite[panel_food_visible ? 1 : 0]);
   if (toggle_panel) toggle_panel->Set(panel_food_visible, false);
 }

@@ -69,6 +69,7 @@ class PanelSceneKitchen : public StaticPanel<PanelSceneKitchen>, public PetScene
   void ButtonRight();
   // `slot` is the slot object whose food is eaten.
   void ButtonEatFood(engine::GameObject* slot);
+  // Opening refreshes the slots only when the owned foods changed while the carousel was closed.
   void ChangePanelStatus();
   void OPenPanelFoodShop();
   // The end of the flying food's tween.

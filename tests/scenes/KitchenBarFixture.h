@@ -8,9 +8,11 @@
 
 #include "GameController/PetStatusController.h"
 #include "GameController/SceneStatusController.h"
+#include "GameManager/GameSaveManager.h"
 #include "Pet/PetControl.h"
 #include "UI/Food.h"
 #include "UI/PanelSceneKitchen.h"
+#include "UI/UIPanelfoodshop.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/storage/Prefs.h"
@@ -33,10 +35,11 @@ class KitchenBarTest : public gametest::GameTest {
     SetUp();
   }
 
-  // Every need at `need`, the owned foods as stored, then the room `id` (2 is the kitchen) until
-  // the bar has shown itself.
-  void StartIn(int id, const std::string& foods, float need = 50) {
+  // Every need at `need` (the eat need at `eat` when given), the owned foods as stored, then the
+  // room `id` (2 is the kitchen) until the bar has shown itself.
+  void StartIn(int id, const std::string& foods, float need = 50, float eat = -1) {
     for (const char* key : kNeedKeys) engine::Prefs::SetFloat(key, need);
+    if (eat >= 0) engine::Prefs::SetFloat(kNeedKeys[1], eat);
     engine::Prefs::SetString(kFoodKey, foods);
     engine::Prefs::SetInt("GameData_current_scene_id", id);
     h().Load(RoomScene(id));
@@ -81,6 +84,26 @@ class KitchenBarTest : public gametest::GameTest {
     ASSERT_TRUE(h().RunUntil([&] { return Bowl()->activeSelf(); }, 3));
   }
   engine::GameObject* Bowl() { return h().Find("FoodBowl/Food"); }
+
+  // The food shop, opened by the bar's door: a category's page, an item's button (both from 1),
+  // and the close cross, back to the category list and then shut.
+  bool TapShop(const std::string& widget) { return engine::testing::TapWidget(h(), "UI Root/FoodShop/Root/" + widget); }
+  void OpenShopCategory(int category) {
+    ASSERT_TRUE(Tap("ButtonFoodShop"));
+    ASSERT_TRUE(UIPanelfoodshop::is_on);
+    ASSERT_TRUE(TapShop("Categories/" + std::to_string(category)));
+    h().Advance(0.5);
+  }
+  void BuyFood(int category, int item) {
+    ASSERT_TRUE(TapShop("Items/Page" + std::to_string(category) + "/Food/" + std::to_string(item)));
+  }
+  void CloseFoodShop() {
+    ASSERT_TRUE(TapShop("Close"));
+    h().Advance(0.5);
+    ASSERT_TRUE(TapShop("Close"));
+    ASSERT_FALSE(UIPanelfoodshop::is_on);
+    h().Step();
+  }
 };
 
 }  // namespace kitchentest

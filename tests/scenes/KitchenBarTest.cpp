@@ -119,6 +119,8 @@ TEST_F(KitchenBarTest, LastPortionRemovesItsEntry) {
 // With no food an eat press changes nothing and leaves the bar ready: once food is bought (the
 // shop refreshes the open carousel as it closes), eating starts a meal.
 TEST_F(KitchenBarTest, EatWithoutFoodLeavesTheBarReady) {
+  Prefs::SetInt("GameData_current_level", 4);
+  Prefs::SetInt("GameData_current_coin", 50);
   OpenKitchen("");
   EXPECT_TRUE(Shown("PanelFood/NoFood"));
   EXPECT_FALSE(Shown("PanelFood/Slot2"));
@@ -127,9 +129,10 @@ TEST_F(KitchenBarTest, EatWithoutFoodLeavesTheBarReady) {
   EXPECT_FLOAT_EQ(Need(1), 50);
   EXPECT_NE(Pet()->CurrentState, State::Eat);
 
-  GameSaveManager::Instance()->AddCurrentFood("2_4", 1);
-  PanelSceneKitchen::instance->IsChangedValue();
-  EXPECT_EQ(Carousel(), " | food_3_5 x1 | ");
+  OpenShopCategory(3);
+  BuyFood(3, 1);
+  CloseFoodShop();
+  EXPECT_EQ(Carousel(), " | food_3_1 x1 | ");
   EatMiddleAndLand();
   EXPECT_EQ(Pet()->CurrentState, State::Eat);
   EXPECT_TRUE(Needs()->pet_to_eat);
@@ -147,10 +150,7 @@ TEST_F(KitchenBarTest, SpecialFoods) {
   EXPECT_TRUE(h().Find("EffectHunger")->activeSelf());
 
   Fresh();
-  Prefs::SetFloat("PetData_pet_data_pee", 40);
-  StartIn(2, "0_1+1", 50);
-  Prefs::SetFloat("PetData_pet_data_pee", 40);
-  ASSERT_TRUE(Tap("ToggleFood"));
+  OpenKitchen("0_1+1", 40);
   const float pee = Need(4);
   ASSERT_TRUE(Tap("PanelFood/ButtonEat"));
   for (int i = 0; i < 4; ++i) EXPECT_FLOAT_EQ(Need(i), 100) << kitchentest::kNeedKeys[i];
@@ -220,6 +220,19 @@ TEST_F(KitchenBarTest, HidingTheBarKeepsTheMealGoing) {
   EXPECT_TRUE(Widget("ToggleFood")->GetComponent<engine::UIToggle>()->value());
 }
 
+// Food bought while the carousel is closed shows when it opens (the shop's refresh reaches only
+// an open carousel).
+TEST_F(KitchenBarTest, FoodBoughtWhileClosedShowsWhenOpened) {
+  Prefs::SetInt("GameData_current_level", 4);
+  Prefs::SetInt("GameData_current_coin", 50);
+  StartIn(2, "1_0+1");
+  OpenShopCategory(3);
+  BuyFood(3, 1);
+  CloseFoodShop();
+  ASSERT_TRUE(Tap("ToggleFood"));
+  EXPECT_EQ(Carousel(), " | food_2_1 x1 | food_3_1 x1");
+}
+
 // The toggle opens and closes the carousel and shows which it did.
 TEST_F(KitchenBarTest, ToggleOpensAndClosesTheCarousel) {
   StartIn(2, "1_0+3");
@@ -234,4 +247,57 @@ TEST_F(KitchenBarTest, ToggleOpensAndClosesTheCarousel) {
   EXPECT_FALSE(Shown("PanelFood"));
   EXPECT_EQ(badge->spriteName(), closedLook);
   EXPECT_FALSE(Widget("ToggleFood")->GetComponent<engine::UIToggle>()->value());
+}
+
+// The road of the game: buy a food in the shop (refused below its unlock level and without the
+// coins, nothing changing), feed it in the kitchen (one portion taken, the eat need raised by
+// 100 × its add value and capped, experience gained and a level-up with its reward), the pet
+// eating and back in its close-up 2 s after the food lands; a restart keeps the coins, the
+// owned foods and the needs.
+TEST_F(KitchenBarTest, BuyFeedLevelUpAndRestart) {
+  // Level 2 pays 12 experience per 100 points and levels up at 35.
+  Prefs::SetInt("GameData_current_level", 2);
+  Prefs::SetFloat("GameData_current_exp", 34);
+  Prefs::SetInt("GameData_current_coin", 9);
+  StartIn(2, "", 50, 90);
+
+  // The apple (4 coins, level 2) twice; the banana needs level 3; the third apple the coins.
+  ASSERT_TRUE(Tap("ToggleFood"));
+  EXPECT_TRUE(Shown("PanelFood/NoFood"));
+  OpenShopCategory(2);
+  BuyFood(2, 2);
+  EXPECT_EQ(Foods(), "");
+  EXPECT_EQ(Prefs::GetInt("GameData_current_coin", -1), 9);
+  BuyFood(2, 1);
+  BuyFood(2, 1);
+  BuyFood(2, 1);
+  EXPECT_EQ(Foods(), "1_0+2");
+  EXPECT_EQ(Prefs::GetInt("GameData_current_coin", -1), 1);
+  CloseFoodShop();
+
+  EXPECT_EQ(Carousel(), " | food_2_1 x2 | ") << "the shop's closing refreshed the open carousel";
+  EatMiddleAndLand();
+  EXPECT_EQ(Foods(), "1_0+1");
+  EXPECT_FLOAT_EQ(Need(1), 100) << "90 + 15, capped";
+  // The 10 points that the cap let through are worth 1.2: 35.2 passes 35, level 3 pays 70.
+  EXPECT_EQ(Prefs::GetInt("GameData_current_level", -1), 3);
+  EXPECT_NEAR(Prefs::GetFloat("GameData_current_exp", -1), 0.2f, 1e-4f);
+  EXPECT_EQ(Prefs::GetInt("GameData_current_coin", -1), 71);
+  EXPECT_EQ(Pet()->CurrentState, State::Eat);
+  h().Advance(1.9);
+  EXPECT_EQ(Pet()->CurrentState, State::Eat);
+  h().Advance(0.2);
+  EXPECT_EQ(Pet()->CurrentState, State::Interactive);
+  EXPECT_EQ(Carousel(), " | food_2_1 x1 | ");
+
+  h().Restart();
+  Prefs::SetInt("GameData_current_scene_id", 2);
+  h().Load("KitchenScene");
+  h().Advance(0.7);
+  EXPECT_EQ(Prefs::GetInt("GameData_current_coin", -1), 71);
+  EXPECT_EQ(Prefs::GetInt("GameData_current_level", -1), 3);
+  EXPECT_EQ(Foods(), "1_0+1");
+  EXPECT_GT(Need(1), 99);
+  ASSERT_TRUE(Tap("ToggleFood"));
+  EXPECT_EQ(Carousel(), " | food_2_1 x1 | ");
 }
