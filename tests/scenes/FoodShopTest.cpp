@@ -232,6 +232,22 @@ TEST_F(FoodShopTest, BackThenClose) {
   EXPECT_EQ(Widget("Categories")->transform()->localPosition(), engine::Vector3(0, 0, 0));
 }
 
+// A press that names no food of the page (a stray button, a name that is no number) is ignored
+// with a warning, and nothing is taken.
+TEST_F(FoodShopTest, APressOutsideTheTableIsIgnored) {
+  StartIn("IndoorScene", 50, 500);
+  OpenCategory(1);
+  for (const char* name : {"5", "0", "x"}) {
+    SCOPED_TRACE(name);
+    engine::GameObject* stray = engine::GameObject::Create(name, Widget(Page(1) + "/Food")->transform());
+    Shop().PanelBuyFood(stray);
+    EXPECT_EQ(Coins(), 500);
+    EXPECT_EQ(Foods(), "");
+    EXPECT_EQ(Shop().FlyingCopies(), 0);
+  }
+  EXPECT_EQ(h().Log().Count("[foodshop] no food"), 3);
+}
+
 // The more button closes the shop (the room holds no earn-coins panel yet).
 TEST_F(FoodShopTest, MoreClosesTheShop) {
   StartIn("IndoorScene", 1, 100);
