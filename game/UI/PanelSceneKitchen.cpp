@@ -125,34 +125,27 @@ void PanelSceneKitchen::ChangeFoodData(int direction) {
     }
     food_2_name = slot->current_sprite_name;
   }
-  if (Food* slot = SlotOf(panel1.get()); slot && panel1->activeSelf()) {
-    int index = current_tag - 1;
-    if (index < 0 && n >= 3) index = n - 1;
-    if (index < 0 || !fill(slot, index)) {
+  // A side slot: `index` past either end shows nothing; a new food slides in from `from1` on a
+  // turn to the left, from `from2` on a turn to the right.
+  auto side = [&](GameObject* panel, int index, std::string& shown_name, Vector3 from1, Vector3 from2) {
+    Food* slot = SlotOf(panel);
+    if (!slot || !panel->activeSelf()) return;
+    if (index < 0 || index > n - 1 || !fill(slot, index)) {
       ShowPicture(slot, false);
-    } else {
-      ShowPicture(slot, true);
-      if (!Contains(food_1_name, slot->current_sprite_name)) {
-        if (direction == 2) TweenMovePoaition(slot->sprites.get(), middle - left);
-        if (direction == 1) TweenMovePoaition(slot->sprites.get(), left);
-      }
-      food_1_name = slot->current_sprite_name;
+      return;
     }
-  }
-  if (Food* slot = SlotOf(panel3.get()); slot && panel3->activeSelf()) {
-    int index = current_tag + 1;
-    if (index >= n && n >= 3) index = 0;
-    if (index > n - 1 || !fill(slot, index)) {
-      ShowPicture(slot, false);
-    } else {
-      ShowPicture(slot, true);
-      if (!Contains(food_3_name, slot->current_sprite_name)) {
-        if (direction == 2) TweenMovePoaition(slot->sprites.get(), right);
-        if (direction == 1) TweenMovePoaition(slot->sprites.get(), middle - right);
-      }
-      food_3_name = slot->current_sprite_name;
+    ShowPicture(slot, true);
+    if (!Contains(shown_name, slot->current_sprite_name)) {
+      if (direction == 1) TweenMovePoaition(slot->sprites.get(), from1);
+      if (direction == 2) TweenMovePoaition(slot->sprites.get(), from2);
     }
-  }
+    shown_name = slot->current_sprite_name;
+  };
+  // The sides wrap around the list only with three foods or more.
+  const int previous = current_tag - 1 < 0 && n >= 3 ? n - 1 : current_tag - 1;
+  const int next = current_tag + 1 >= n && n >= 3 ? 0 : current_tag + 1;
+  side(panel1.get(), previous, food_1_name, left, middle - left);
+  side(panel3.get(), next, food_3_name, middle - right, right);
 }
 
 void PanelSceneKitchen::TweenMovePoaition(UISprite* food_sprite, Vector3 start) {
