@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "GameController/PetStatusController.h"
 #include "GameController/SceneStatusController.h"
@@ -44,6 +45,13 @@ bool Contains(std::string_view text, std::string_view part) { return text.find(p
 bool InKitchen() {
   const SceneStatusController* status = SceneStatusController::GetSingleton();
   return status && status->_CurrentScene == SceneStatusController::EnumSceneStatus::Scene_Kitchen;
+}
+
+// The owned foods, or none once the saved state has gone (the run is ending).
+const std::vector<std::string>& OwnedFoods() {
+  static const std::vector<std::string> kNone;
+  GameSaveManager* save = GameSaveManager::Instance();
+  return save ? save->foodCurrent : kNone;
 }
 
 Food* SlotOf(GameObject* panel) { return panel ? panel->GetComponent<Food>() : nullptr; }
@@ -95,7 +103,7 @@ void PanelSceneKitchen::PetCanEat() {
 // ---- the carousel ----
 
 void PanelSceneKitchen::ChangeFoodData(int direction) {
-  food_value = GameSaveManager::Instance()->foodCurrent;
+  food_value = OwnedFoods();
   const int n = static_cast<int>(food_value.size());
   current_tag = n == 0 ? 0 : std::clamp(current_tag, 0, n - 1);
   for (GameObject* slot : {panel1.get(), panel2.get(), panel3.get()}) {
@@ -165,14 +173,14 @@ void PanelSceneKitchen::TweenMovePoaition(UISprite* food_sprite, Vector3 start) 
 
 void PanelSceneKitchen::ButtonLeft() {
   Click();
-  const int n = static_cast<int>(GameSaveManager::Instance()->foodCurrent.size());
+  const int n = static_cast<int>(OwnedFoods().size());
   if (--current_tag < 0) current_tag = n - 1;
   ChangeFoodData(1);
 }
 
 void PanelSceneKitchen::ButtonRight() {
   Click();
-  const int n = static_cast<int>(GameSaveManager::Instance()->foodCurrent.size());
+  const int n = static_cast<int>(OwnedFoods().size());
   if (++current_tag > n - 1) current_tag = 0;
   ChangeFoodData(2);
 }
@@ -183,7 +191,7 @@ void PanelSceneKitchen::ButtonEatFood(GameObject* slot_object) {
   if (is_eat_food) return;
   Click();
   Food* slot = SlotOf(slot_object);
-  if (GameSaveManager::Instance()->foodCurrent.empty() || !slot || !slot->sprites ||
+  if (OwnedFoods().empty() || !slot || !slot->sprites ||
       !slot->sprites->gameObject()->activeSelf()) {
     return;
   }
@@ -278,7 +286,7 @@ void PanelSceneKitchen::ChangePanelStatus() {
   panel_food_visible = !panel_food_visible;
   if (panel_food) panel_food->SetActive(panel_food_visible);
   // Food bought while the carousel was closed has not been shown yet.
-  if (panel_food_visible && food_value != GameSaveManager::Instance()->foodCurrent) ChangeFoodData(0);
+  if (panel_food_visible && food_value != OwnedFoods()) ChangeFoodData(0);
   if (ui_sprite) ui_sprite->SetSpriteName(sprite[panel_food_visible ? 1 : 0]);
   if (toggle_panel) toggle_panel->Set(panel_food_visible, false);
 }
