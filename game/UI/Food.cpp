@@ -38,8 +38,10 @@ void Food::EatFood() {
     Log::Warning(Cat("[Food] the food table has no food ", current_big_kind, "_", current_smail_kind));
     return;
   }
+  GameSaveManager* save = GameSaveManager::Instance();
+  if (!save) return;
   if (num1 > 0) --num1;
-  GameSaveManager::Instance()->AddCurrentFood(FoodId{current_big_kind, current_smail_kind}.ToString(), -1);
+  save->AddCurrentFood(FoodId{current_big_kind, current_smail_kind}.ToString(), -1);
   const float add = food_exp[static_cast<size_t>(current_big_kind)][static_cast<size_t>(current_smail_kind)];
   if (PetStatusController* needs = PetStatusController::GetSingleton()) {
     needs->ChangeCurrentPetDataEat(add * 100, false);

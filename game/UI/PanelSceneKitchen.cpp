@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "GameController/PetStatusController.h"
 #include "GameController/SceneStatusController.h"
@@ -44,6 +45,13 @@ bool Contains(std::string_view text, std::string_view part) { return text.find(p
 bool InKitchen() {
   const SceneStatusController* status = SceneStatusController::GetSingleton();
   return status && status->_CurrentScene == SceneStatusController::EnumSceneStatus::Scene_Kitchen;
+}
+
+// The owned foods, or none once the saved state has gone (the run is ending).
+const std::vector<std::string>& OwnedFoods() {
+  static const std::vector<std::string> kNone;
+  GameSaveManager* save = GameSaveManager::Instance();
+  return save ? save->foodCurrent : kNone;
 }
 
 Food* SlotOf(GameObject* panel) { return panel ? panel->GetComponent<Food>() : nullptr; }
@@ -95,7 +103,7 @@ void PanelSceneKitchen::PetCanEat() {
 // ---- the carousel ----
 
 void PanelSceneKitchen::ChangeFoodData(int direction) {
-  food_value = GameSaveManager::Instance()->foodCurrent;
+  food_value = OwnedFoods();
   const int n = static_cast<int>(food_value.size());
   current_tag = n == 0 ? 0 : std::clamp(current_tag, 0, n - 1);
   for (GameObject* slot : {panel1.get(), panel2.get(), panel3.get()}) {
@@ -125,34 +133,27 @@ void PanelSceneKitchen::ChangeFoodData(int direction) {
     }
     food_2_name = slot->current_sprite_name;
   }
-  if (Food* slot = SlotOf(panel1.get()); slot && panel1->activeSelf()) {
-    int index = current_tag - 1;
-    if (index < 0 && n >= 3) index = n - 1;
-    if (index < 0 || !fill(slot, index)) {
+  // A side slot: `index` past either end shows nothing; a new food slides in from `from1` on a
+  // turn to the left, from `from2` on a turn to the right.
+  auto side = [&](GameObject* panel, int index, std::string& shown_name, Vector3 from1, Vector3 from2) {
+    Food* slot = SlotOf(panel);
+    if (!slot || !panel->activeSelf()) return;
+    if (index < 0 || index > n - 1 || !fill(slot, index)) {
       ShowPicture(slot, false);
-    } else {
-      ShowPicture(slot, true);
-      if (!Contains(food_1_name, slot->current_sprite_name)) {
-        if (direction == 2) TweenMovePoaition(slot->sprites.get(), middle - left);
-        if (direction == 1) TweenMovePoaition(slot->sprites.get(), left);
-      }
-      food_1_name = slot->current_sprite_name;
+      return;
     }
-  }
-  if (Food* slot = SlotOf(panel3.get()); slot && panel3->activeSelf()) {
-    int index = current_tag + 1;
-    if (index >= n && n >= 3) index = 0;
-    if (index > n - 1 || !fill(slot, index)) {
-      ShowPicture(slot, false);
-    } else {
-      ShowPicture(slot, true);
-      if (!Contains(food_3_name, slot->current_sprite_name)) {
-        if (direction == 2) TweenMovePoaition(slot->sprites.get(), right);
-        if (direction == 1) TweenMovePoaition(slot->sprites.get(), middle - right);
-      }
-      food_3_name = slot->current_sprite_name;
+    ShowPicture(slot, true);
+    if (!Contains(shown_name, slot->current_sprite_name)) {
+      if (direction == 1) TweenMovePoaition(slot->sprites.get(), from1);
+      if (direction == 2) TweenMovePoaition(slot->sprites.get(), from2);
     }
-  }
+    shown_name = slot->current_sprite_name;
+  };
+  // The sides wrap around the list only with three foods or more.
+  const int previous = current_tag - 1 < 0 && n >= 3 ? n - 1 : current_tag - 1;
+  const int next = current_tag + 1 >= n && n >= 3 ? 0 : current_tag + 1;
+  side(panel1.get(), previous, food_1_name, left, middle - left);
+  side(panel3.get(), next, food_3_name, middle - right, right);
 }
 
 void PanelSceneKitchen::TweenMovePoaition(UISprite* food_sprite, Vector3 start) {
@@ -172,14 +173,14 @@ void PanelSceneKitchen::TweenMovePoaition(UISprite* food_sprite, Vector3 start) 
 
 void PanelSceneKitchen::ButtonLeft() {
   Click();
-  const int n = static_cast<int>(GameSaveManager::Instance()->foodCurrent.size());
+  const int n = static_cast<int>(OwnedFoods().size());
   if (--current_tag < 0) current_tag = n - 1;
   ChangeFoodData(1);
 }
 
 void PanelSceneKitchen::ButtonRight() {
   Click();
-  const int n = static_cast<int>(GameSaveManager::Instance()->foodCurrent.size());
+  const int n = static_cast<int>(OwnedFoods().size());
   if (++current_tag > n - 1) current_tag = 0;
   ChangeFoodData(2);
 }
@@ -190,7 +191,7 @@ void PanelSceneKitchen::ButtonEatFood(GameObject* slot_object) {
   if (is_eat_food) return;
   Click();
   Food* slot = SlotOf(slot_object);
-  if (GameSaveManager::Instance()->foodCurrent.empty() || !slot || !slot->sprites ||
+  if (OwnedFoods().empty() || !slot || !slot->sprites ||
       !slot->sprites->gameObject()->activeSelf()) {
     return;
   }
@@ -285,7 +286,7 @@ void PanelSceneKitchen::ChangePanelStatus() {
   panel_food_visible = !panel_food_visible;
   if (panel_food) panel_food->SetActive(panel_food_visible);
   // Food bought while the carousel was closed has not been shown yet.
-  if (panel_food_visible && food_value != GameSaveManager::Instance()->foodCurrent) ChangeFoodData(0);
+  if (panel_food_visible && food_value != OwnedFoods()) ChangeFoodData(0);
   if (ui_sprite) ui_sprite->SetSpriteName(sprite[panel_food_visible ? 1 : 0]);
   if (toggle_panel) toggle_panel->Set(panel_food_visible, false);
 }

@@ -47,13 +47,7 @@ class PanelSceneKitchen : public StaticPanel<PanelSceneKitchen>, public PetScene
   engine::Ref<engine::MeshRenderer> obj_food;
   engine::Ref<engine::UIToggle> toggle_panel;
 
-  // ---- the static panel, in the kitchen only ----
-  static void Show() {
-    if (PanelSceneKitchen* bar = instance.get()) bar->_Show();
-  }
-  static void Hide() {
-    if (PanelSceneKitchen* bar = instance.get()) bar->_Hide();
-  }
+  // ---- the static panel (Show and Hide reach these), in the kitchen only ----
   // Outside the kitchen deactivates the bar's own object; in it opens the root.
   void _Show();
   // In the kitchen only: closes the root.

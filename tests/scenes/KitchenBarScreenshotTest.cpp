@@ -9,6 +9,7 @@
 
 #include "UI/PanelSceneKitchen.h"
 #include "content/Content.h"
+#include "engine/core/ProcessStatic.h"
 #include "engine/render/ScreenCapture.h"
 #include "engine/render/SdlFixture.h"
 #include "engine/storage/Prefs.h"
@@ -22,6 +23,8 @@ std::filesystem::path Shot(const std::string& name) {
 }
 
 TEST(KitchenBarScreenshots, CarouselOpenAndMeal) {
+  // A fresh process: the saved state of earlier tests in this one has gone.
+  engine::StaticResets::ResetAll();
   rendertest::SdlEngine e(480, 800);
   if (!e.windowOk() || !e.graphicsOk()) GTEST_SKIP() << "no GL context here";
   content::Install();

@@ -301,3 +301,15 @@ TEST_F(KitchenBarTest, BuyFeedLevelUpAndRestart) {
   ASSERT_TRUE(Tap("ToggleFood"));
   EXPECT_EQ(Carousel(), " | food_2_1 x1 | ");
 }
+
+// With the carousel open and a meal under way the bar leaves every HUD button within reach.
+TEST_F(KitchenBarTest, BarLeavesTheHudButtonsFree) {
+  OpenKitchen("1_0+3,2_4+1,7_6+2");
+  ASSERT_TRUE(Tap("PanelFood/ButtonEat"));
+  h().Advance(0.3);
+  for (const char* button : {"DownButtons/1", "DownButtons/2", "DownButtons/3", "DownButtons/4", "DownButtons/5",
+                             "DownButtons/ButtonShop", "DownButtons/ButtonPlayer", "DownButtons/ButtonGames",
+                             "ButtonMore", "ButtonMic"}) {
+    EXPECT_TRUE(engine::testing::IsWidgetTappable(h(), std::string("UI Root/HUD/Root/") + button)) << button;
+  }
+}
