@@ -217,9 +217,9 @@ UIPanelfoodshop* BuildFoodShop(GameObject* uiRoot) {
                {&UIPanelfoodshop::addvalue3, &UIPanelfoodshop::addvalueprice3}};
   for (int k = 0; k < 3; ++k) {
     GameObject* chip = Group(bonus, "Bonus" + std::to_string(k + 1), {-86.0f + static_cast<float>(k) * 110, 0});
-    shop->*chips[k].value = Text(chip, "Value", "+15%", {-16, 0}, 20, true, 4, Art::kGreen);
-    Icon(chip, "Star", "star", {24, 0}, 24, 4);
-    shop->*chips[k].price = Text(chip, "Price", "3", {24, -1}, 12, true, 5);
+    shop->*chips[k].value = Text(chip, "Value", "+15%", {-22, 0}, 20, true, 4, Art::kGreen);
+    Icon(chip, "Star", "star", {20, 0}, 22, 4);
+    shop->*chips[k].price = Text(chip, "Price", "3", {40, 0}, 16, true, 5);
   }
   bonus->SetActive(false);
 
