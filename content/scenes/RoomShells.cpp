@@ -2,7 +2,9 @@
 
 #include "content/scenes/RoomHotspots.h"
 #include "content/scenes/RoomPet.h"
+#include "content/ui/FoodShopBuilder.h"
 #include "content/ui/HudBuilder.h"
+#include "content/ui/KitchenBarBuilder.h"
 #include "GameController/SceneStatusController.h"
 
 #include <functional>
@@ -184,6 +186,8 @@ void MakeAudio(const char* music) {
 void MakeRoomServices(const char* music, SceneStatusController::EnumSceneStatus room) {
   MakeKeptControllers();
   BuildHud(MakeInterfaceRoot(), room);
+  BuildKitchenBar(GameObject::Find("UI Root"), room);
+  BuildFoodShop(GameObject::Find("UI Root"));
   MakeAudio(music);
   GameObject::Create("UIController")->AddComponent<UIController>();
 }
@@ -342,7 +346,7 @@ void BuildIndoorScene() {
   AddRoomInput(SceneStatusController::EnumSceneStatus::Scene_Indoor);
 }
 
-// ---- the kitchen: mint and white, grey tiles, counters, fridge, bowl ----
+// ---- the kitchen: mint and white, grey tiles, counters, fridge (the bowl comes with the feeding bar) ----
 void BuildKitchenScene() {
   const Palette p{Color::Hex(0xCFF3E6), Color::Hex(0xBDEBDA), Color::Hex(0xFFFFFF), Color::Hex(0xC9CFD5),
                   Color::Hex(0xA9B1B9), Color::Hex(0xB5BCC2), Color::Hex(0x7FCBB0), Color::Hex(0x1DD1A1),
@@ -372,9 +376,6 @@ void BuildKitchenScene() {
     Shape(P::Cube, "Back", chair, {s * 0.45f, 1.5f, 0}, {0.1f, 1.1f, 1.0f}, p.accent);
     Shape(P::Cylinder, "Leg", chair, {0, 0.45f, 0}, {0.15f, 0.45f, 0.15f}, Color::Hex(0xB5BCC2));
   }
-  GameObject* bowl = Group("Bowl", {-1.2f, 0, -1.8f});
-  Shape(P::Cylinder, "Dish", bowl, {0, 0.15f, 0}, {1.0f, 0.15f, 1.0f}, Color::Hex(0xFF9F43));
-  Shape(P::Cylinder, "Food", bowl, {0, 0.28f, 0}, {0.8f, 0.03f, 0.8f}, Color::Hex(0x8A5A30));
   MakeRug({-4.8f, 0, -2.5f}, {3.5f, 2.2f}, Color::Hex(0xFFFFFF));
   MakePlant({-16.8f, 0, 3.8f}, 0.9f);
 
