@@ -14,6 +14,7 @@
 #include "GameManager/GameSaveManager.h"
 #include "UI/Food.h"
 #include "UI/UIPanelfoodshop.h"
+#include "Utilities/GamedataValue.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Material.h"
@@ -190,6 +191,8 @@ void PanelSceneKitchen::ButtonRight() {
 void PanelSceneKitchen::ButtonEatFood(GameObject* slot_object) {
   if (is_eat_food) return;
   Click();
+  // Once the player has fed the pet (or tried to), the hungry bubble stays off for the run.
+  GamedataValue::eat_alerm_can_hide = true;
   Food* slot = SlotOf(slot_object);
   if (OwnedFoods().empty() || !slot || !slot->sprites ||
       !slot->sprites->gameObject()->activeSelf()) {

@@ -8,6 +8,7 @@
 
 #include "GameData/GameData.h"
 #include "GameManager/GameSaveManager.h"
+#include "Utilities/GamedataValue.h"
 #include "KitchenBarFixture.h"
 #include "engine/core/Log.h"
 #include "engine/render/Material.h"
@@ -136,6 +137,15 @@ TEST_F(KitchenBarTest, EatWithoutFoodLeavesTheBarReady) {
   EatMiddleAndLand();
   EXPECT_EQ(Pet()->CurrentState, State::Eat);
   EXPECT_TRUE(Needs()->pet_to_eat);
+}
+
+// An eat press keeps the hungry bubble off for the rest of the run, even with nothing to eat.
+TEST_F(KitchenBarTest, AnEatPressKeepsTheHungryBubbleOff) {
+  OpenKitchen("");
+  ASSERT_FALSE(GamedataValue::eat_alerm_can_hide.get());
+  ASSERT_TRUE(Tap("PanelFood/ButtonEat"));
+  EXPECT_TRUE(GamedataValue::eat_alerm_can_hide.get());
+  EXPECT_FALSE(Bar()->isEatFood());
 }
 
 // The special foods: "food_1_1" raises the eat need by its add value (earning its experience)
