@@ -126,6 +126,9 @@ void UIPanelfoodshop::ClosePanel() {
     Hide();
   } else if (panel2 && panel2->activeSelf()) {
     StopRoutine("CheckValueReduce panel1");
+    // The list has no backing of its own: the page it leaves would show through it and take its
+    // taps. The page keeps its state for the next category opened.
+    SetActive(panel2, false);
     SetActive(panel1, true);
     Slide(panel1, {-kSlideX, 0, 0}, kOrigin);
   }

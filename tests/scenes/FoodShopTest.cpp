@@ -232,6 +232,29 @@ TEST_F(FoodShopTest, BackThenClose) {
   EXPECT_EQ(Widget("Categories")->transform()->localPosition(), engine::Vector3(0, 0, 0));
 }
 
+// Back on the category list, the page left behind neither shows through the list nor takes its
+// taps: nothing is bought from a page the player has left. Opening a category shows its page
+// again.
+TEST_F(FoodShopTest, TheListHidesThePageItLeft) {
+  StartIn("IndoorScene", 20, 500);
+  OpenCategory(4);
+  ASSERT_TRUE(Tap("Close"));
+  h().Advance(0.5);
+  ASSERT_TRUE(Shown("Categories"));
+  for (const std::string& w : {std::string("Items/Left"), std::string("Items/Right"), std::string("Items/Bonus"),
+                              Item(4, 1), Item(4, 3), Item(4, 6), Item(4, 8)}) {
+    EXPECT_FALSE(Shown(w)) << w;
+    EXPECT_FALSE(engine::testing::IsWidgetTappable(h(), std::string(foodshoptest::kShop) + w)) << w;
+  }
+  EXPECT_EQ(Coins(), 500);
+  ASSERT_TRUE(Tap("Categories/6"));
+  h().Advance(0.5);
+  EXPECT_EQ(ActivePages(), "6");
+  EXPECT_TRUE(Shown(Item(6, 1)));
+  ASSERT_TRUE(Tap(Item(6, 1)));
+  EXPECT_LT(Coins(), 500);
+}
+
 // A press that names no food of the page (a stray button, a name that is no number) is ignored
 // with a warning, and nothing is taken.
 TEST_F(FoodShopTest, APressOutsideTheTableIsIgnored) {
