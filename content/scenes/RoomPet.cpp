@@ -10,7 +10,7 @@
 
 namespace content {
 
-PlayerChangeSet* AddRoomPet(PetControl::SceneType kind) {
+PlayerChangeSet* AddRoomPet(PetControl::SceneType kind, const std::vector<engine::GameObject*>& obstacles) {
   using engine::GameObject;
   GameObject* cam = GameObject::FindWithTag("MainCamera");
   if (cam && !cam->GetComponent<CameraControl>()) cam->AddComponent<CameraControl>();
@@ -20,6 +20,8 @@ PlayerChangeSet* AddRoomPet(PetControl::SceneType kind) {
   if (floor) {
     auto* surface = GameObject::Create("NavMesh")->AddComponent<engine::NavMeshSurface>();
     surface->walkableObjects.push_back(floor);
+    for (GameObject* go : obstacles)
+      if (go) surface->obstacleObjects.push_back(go);
     surface->settings.agentRadius = 0.3f;
     surface->settings.agentHeight = 1.0f;
     surface->BuildNavMesh();

@@ -1,6 +1,7 @@
 #pragma once
 // What a room shell needs for the pet: the room camera (CameraControl on the main camera), the
-// navigation mesh baked on the room's floor, and the spawner with its scene kind, placing the
+// navigation mesh baked on the room's floor round its standing furniture (`obstacles`, each
+// with its children: the builder lists them; rugs, mats and the dog bed stay walkable), and the spawner with its scene kind, placing the
 // pet at the shell's "PlayerPos" and running it to its "PlayerStartTarget". A room builder calls
 // it last, after the HUD, the toys and the bubbles it holds:
 //
@@ -9,12 +10,14 @@
 // Kinds: living room InDoor, garden OutDoor, kitchen Kitchen, bedroom BedRoom, and the
 // bathroom BedRoom too (see PetSpawn.h).
 
+#include <vector>
+
 #include "Pet/PetControl.h"
 
 class PlayerChangeSet;
 
 namespace content {
 
-PlayerChangeSet* AddRoomPet(PetControl::SceneType kind);
+PlayerChangeSet* AddRoomPet(PetControl::SceneType kind, const std::vector<engine::GameObject*>& obstacles = {});
 
 }  // namespace content

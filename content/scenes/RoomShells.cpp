@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "GameManager/AudioManager.h"
 #include "UI/UIPosition.h"
@@ -252,7 +253,7 @@ void MakeIndoorShell(const std::string& floorName, std::shared_ptr<Texture2D> fl
 }
 
 // A seat of cubes (sofa or armchair) facing the camera.
-void MakeSofa(const std::string& name, Vector3 pos, float width, Color color) {
+GameObject* MakeSofa(const std::string& name, Vector3 pos, float width, Color color) {
   GameObject* sofa = Group(name, pos);
   Color dark = Color::Lerp(color, Color::black, 0.12f);
   Shape(P::Cube, "Base", sofa, {0, 0.45f, 0}, {width, 0.7f, 1.5f}, dark);
@@ -262,9 +263,10 @@ void MakeSofa(const std::string& name, Vector3 pos, float width, Color color) {
   for (float s : {-1.0f, 1.0f})
     Shape(P::Cube, "Cushion", sofa, {s * width * 0.22f, 1.45f, 0.32f}, {width * 0.35f, 0.9f, 0.3f},
           Color::Lerp(color, Color::white, 0.25f), {-8, 0, 0});
+  return sofa;
 }
 
-void MakeTable(const std::string& name, Vector3 pos, Vector2 top, float height, Color wood, bool round = false) {
+GameObject* MakeTable(const std::string& name, Vector3 pos, Vector2 top, float height, Color wood, bool round = false) {
   GameObject* table = Group(name, pos);
   if (round)
     Shape(P::Cylinder, "Top", table, {0, height, 0}, {top.x, 0.06f, top.y}, wood);
@@ -275,14 +277,16 @@ void MakeTable(const std::string& name, Vector3 pos, Vector2 top, float height, 
     for (float sz : {-1.0f, 1.0f})
       Shape(P::Cylinder, "Leg", table, {sx * (top.x / 2 - 0.2f), height / 2, sz * (top.y / 2 - 0.2f)},
             {0.12f, height / 2, 0.12f}, leg);
+  return table;
 }
 
-void MakePlant(Vector3 pos, float size) {
+GameObject* MakePlant(Vector3 pos, float size) {
   GameObject* plant = Group("Plant", pos);
   Shape(P::Cylinder, "Pot", plant, {0, 0.4f * size, 0}, {0.7f * size, 0.4f * size, 0.7f * size}, Color::Hex(0xE17055));
   Shape(P::Sphere, "Leaves", plant, {0, 1.3f * size, 0}, {1.3f * size, 1.4f * size, 1.3f * size}, Color::Hex(0x2ECC71));
   Shape(P::Sphere, "Leaves2", plant, {0.3f * size, 1.9f * size, -0.1f * size}, {0.8f * size, 0.8f * size, 0.8f * size},
         Color::Hex(0x27AE60));
+  return plant;
 }
 
 void MakePicture(Vector3 pos, Vector2 size, Color frame, Color art) {
@@ -299,11 +303,12 @@ void MakeRug(Vector3 pos, Vector2 size, Color color) {
   Shape(P::Cylinder, "Rug", nullptr, pos + Vector3(0, 0.01f, 0), {size.x, 0.01f, size.y}, color);
 }
 
-void MakeFloorLamp(Vector3 pos, Color shade) {
+GameObject* MakeFloorLamp(Vector3 pos, Color shade) {
   GameObject* lamp = Group("Lamp", pos);
   Shape(P::Cylinder, "Foot", lamp, {0, 0.05f, 0}, {0.8f, 0.05f, 0.8f}, Color::Hex(0x4A3428));
   Shape(P::Cylinder, "Pole", lamp, {0, 2.0f, 0}, {0.1f, 2.0f, 0.1f}, Color::Hex(0x4A3428));
   Shape(P::Cylinder, "Shade", lamp, {0, 4.2f, 0}, {1.1f, 0.45f, 1.1f}, shade);
+  return lamp;
 }
 
 }  // namespace
@@ -321,16 +326,19 @@ void BuildIndoorScene() {
   MakeWindow(-4.2f, 4.3f, 3.2f, 2.6f, p);
   MakePicture({-12.1f, 4.6f, kBack - 0.1f}, {1.8f, 1.3f}, Color::Hex(0x8A5A30), Color::Hex(0x2ECC71));
 
-  MakeSofa("Sofa", {-4.2f, 0, 3.6f}, 4.2f, p.accent);
+  // The standing furniture the pet walks round; the rug stays walkable.
+  std::vector<GameObject*> furniture;
+  furniture.push_back(MakeSofa("Sofa", {-4.2f, 0, 3.6f}, 4.2f, p.accent));
   MakeRug({-4.2f, 0, 0.6f}, {6, 3.4f}, Color::Hex(0xFFD8A8));
-  MakeTable("CoffeeTable", {-4.2f, 0, 1.1f}, {2.4f, 1.1f}, 0.7f, Color::Hex(0x8A5A30));
+  furniture.push_back(MakeTable("CoffeeTable", {-4.2f, 0, 1.1f}, {2.4f, 1.1f}, 0.7f, Color::Hex(0x8A5A30)));
   GameObject* tv = Group("Television", {2.9f, 0, 4.1f});
   Shape(P::Cube, "Stand", tv, {0, 0.5f, 0}, {2.6f, 1.0f, 0.9f}, Color::Hex(0x8A5A30));
   Shape(P::Cube, "Screen", tv, {0, 2.0f, 0.1f}, {2.4f, 1.5f, 0.12f}, Color::Hex(0x2D3436));
   Shape(P::Cube, "Glass", tv, {0, 2.0f, 0.03f}, {2.2f, 1.3f, 0.02f}, Color::Hex(0x3B4B5C));
-  MakeFloorLamp({-11.0f, 0, 3.9f}, Color::Hex(0xFECA57));
-  MakePlant({6.6f, 0, 3.8f}, 1.0f);
-  MakePlant({-17.0f, 0, 3.8f}, 1.2f);
+  furniture.push_back(tv);
+  furniture.push_back(MakeFloorLamp({-11.0f, 0, 3.9f}, Color::Hex(0xFECA57)));
+  furniture.push_back(MakePlant({6.6f, 0, 3.8f}, 1.0f));
+  furniture.push_back(MakePlant({-17.0f, 0, 3.8f}, 1.2f));
   GameObject* shelf = Group("Bookshelf", {-16.6f, 0, -2});
   Shape(P::Cube, "Case", shelf, {0, 2.0f, 0}, {0.8f, 4.0f, 2.4f}, Color::Hex(0xA0683A));
   const Color books[] = {Color::Hex(0xEE5253), Color::Hex(0x54A0FF), Color::Hex(0x2ECC71), Color::Hex(0xFECA57)};
@@ -338,11 +346,12 @@ void BuildIndoorScene() {
     for (int i = 0; i < 4; ++i)
       Shape(P::Cube, "Book", shelf, {0.25f, 0.9f + static_cast<float>(row) * 1.2f, -0.8f + static_cast<float>(i) * 0.5f},
             {0.5f, 0.8f, 0.35f}, books[(row + i) % 4]);
+  furniture.push_back(shelf);
 
   MakePetPoints({-2, 0, -3}, {-3, 0.1f, -2});
   Group("GiftBoxPlace", {-8.5f, 0, -3.5f});  // where the gift box will stand
   MakeRoomServices("Sounds/MusicLoop", SceneStatusController::EnumSceneStatus::Scene_Indoor);
-  AddRoomPet(PetControl::SceneType::InDoor);
+  AddRoomPet(PetControl::SceneType::InDoor, furniture);
   AddRoomInput(SceneStatusController::EnumSceneStatus::Scene_Indoor);
 }
 
@@ -355,7 +364,10 @@ void BuildKitchenScene() {
   MakeDoor("IndoorScene", 4.6f, p);
   MakeWindow(-6.0f, 4.6f, 3.0f, 2.2f, p);
 
+  // The standing furniture the pet walks round; the rug (and the bowl, where it eats) stay walkable.
+  std::vector<GameObject*> furniture;
   GameObject* counter = Group("Counter", {-6.0f, 0, 4.0f});
+  furniture.push_back(counter);
   Shape(P::Cube, "Cupboards", counter, {0, 0.9f, 0}, {9.0f, 1.8f, 1.6f}, Color::white);
   Shape(P::Cube, "Worktop", counter, {0, 1.86f, -0.05f}, {9.2f, 0.14f, 1.75f}, p.accent);
   for (int i = 0; i < 5; ++i)
@@ -365,23 +377,25 @@ void BuildKitchenScene() {
   Shape(P::Cylinder, "Pot", counter, {2.4f, 2.3f, -0.1f}, {0.9f, 0.3f, 0.9f}, Color::Hex(0xEE5253));
   Shape(P::Cube, "Sink", counter, {-2.4f, 1.95f, -0.1f}, {1.6f, 0.04f, 1.0f}, Color::Hex(0xB5BCC2));
   GameObject* fridge = Group("IceBox", {0.2f, 0, 3.9f});
+  furniture.push_back(fridge);
   Shape(P::Cube, "Body", fridge, {0, 2.4f, 0}, {2.2f, 4.8f, 1.8f}, Color::white);
   Shape(P::Cube, "Split", fridge, {0, 3.2f, -0.91f}, {2.1f, 0.05f, 0.02f}, Color::Hex(0xB5BCC2));
   Shape(P::Cube, "Handle", fridge, {0.8f, 3.9f, -0.95f}, {0.1f, 0.8f, 0.08f}, Color::Hex(0xB5BCC2));
   Shape(P::Cube, "Handle2", fridge, {0.8f, 2.4f, -0.95f}, {0.1f, 0.8f, 0.08f}, Color::Hex(0xB5BCC2));
-  MakeTable("Table", {-12.5f, 0, 0.5f}, {3.0f, 3.0f}, 1.5f, Color::Hex(0xC9935A), true);
+  furniture.push_back(MakeTable("Table", {-12.5f, 0, 0.5f}, {3.0f, 3.0f}, 1.5f, Color::Hex(0xC9935A), true));
   for (float s : {-1.0f, 1.0f}) {
     GameObject* chair = Group("Chair", {-12.5f + s * 2.2f, 0, 0.5f});
+    furniture.push_back(chair);
     Shape(P::Cube, "Seat", chair, {0, 0.9f, 0}, {1.0f, 0.12f, 1.0f}, p.accent);
     Shape(P::Cube, "Back", chair, {s * 0.45f, 1.5f, 0}, {0.1f, 1.1f, 1.0f}, p.accent);
     Shape(P::Cylinder, "Leg", chair, {0, 0.45f, 0}, {0.15f, 0.45f, 0.15f}, Color::Hex(0xB5BCC2));
   }
   MakeRug({-4.8f, 0, -2.5f}, {3.5f, 2.2f}, Color::Hex(0xFFFFFF));
-  MakePlant({-16.8f, 0, 3.8f}, 0.9f);
+  furniture.push_back(MakePlant({-16.8f, 0, 3.8f}, 0.9f));
 
   MakePetPoints({-4.8f, 0, -2.5f}, {-4.8f, 0.1f, -2.5f});
   MakeRoomServices("Sounds/MusicLoop", SceneStatusController::EnumSceneStatus::Scene_Kitchen);
-  AddRoomPet(PetControl::SceneType::Kitchen);
+  AddRoomPet(PetControl::SceneType::Kitchen, furniture);
   AddRoomInput(SceneStatusController::EnumSceneStatus::Scene_Kitchen);
 }
 
@@ -411,6 +425,8 @@ void BuildBathRoomScene() {
   Shape(P::Cube, "Mirror", basin, {0, 3.6f, 0.7f}, {1.6f, 2.0f, 0.05f}, Color::Hex(0xE8F6FF));
   Shape(P::Cube, "MirrorFrame", basin, {0, 3.6f, 0.73f}, {1.8f, 2.2f, 0.04f}, p.accent);
   MakeRug({-5.0f, 0, -2.0f}, {4.0f, 2.4f}, Color::Hex(0x1DD1A1));
+  // The standing furniture the pet walks round; the rug and the towels on the wall are not in its way.
+  const std::vector<GameObject*> furniture{tub, toilet, basin};
   GameObject* towels = Group("Towels", {-4.6f, 0, kBack - 0.2f});
   Shape(P::Cylinder, "Rail", towels, {0, 3.2f, 0}, {0.1f, 1.4f, 0.1f}, Color::Hex(0xB5BCC2), {0, 0, 90});
   Shape(P::Cube, "Towel", towels, {-0.6f, 2.5f, -0.05f}, {1.0f, 1.4f, 0.08f}, Color::Hex(0xFECA57));
@@ -419,7 +435,7 @@ void BuildBathRoomScene() {
   MakePetPoints({-4.8f, 0, -2.0f}, {-4.8f, 0.1f, -2.0f});
   MakeRoomServices("Sounds/MusicLoop", SceneStatusController::EnumSceneStatus::Scene_Bathroom);
   // The bathroom has no scene kind of its own: the dog sits in its close-up there, as in the bedroom.
-  AddRoomPet(PetControl::SceneType::BedRoom);
+  AddRoomPet(PetControl::SceneType::BedRoom, furniture);
   AddRoomInput(SceneStatusController::EnumSceneStatus::Scene_Bathroom);
 }
 
@@ -454,14 +470,16 @@ void BuildBedRoomScene() {
   for (float s : {-1.0f, 1.0f})
     Shape(P::Sphere, "Knob", wardrobe, {s * 0.25f, 2.6f, -0.8f}, {0.15f, 0.15f, 0.15f}, Color::Hex(0xFECA57));
   MakeRug({-5.0f, 0, -2.2f}, {5.0f, 2.6f}, Color::Hex(0xF8C8DC));
+  // The standing furniture the pet walks round; the rug and the dog bed, where it lies, stay walkable.
+  std::vector<GameObject*> furniture{bed, stand, wardrobe};
   GameObject* basket = Group("DogBed", {-11.0f, 0, -1.0f});
   Shape(P::Cylinder, "Cushion", basket, {0, 0.2f, 0}, {2.4f, 0.2f, 1.8f}, Color::Hex(0xFF9F43));
   Shape(P::Cylinder, "Inner", basket, {0, 0.32f, 0}, {1.9f, 0.1f, 1.4f}, Color::Hex(0xFFF6E5));
-  MakePlant({6.6f, 0, 3.8f}, 0.9f);
+  furniture.push_back(MakePlant({6.6f, 0, 3.8f}, 0.9f));
 
   MakePetPoints({-5.0f, 0, -2.2f}, {-5.0f, 0.1f, -2.2f});
   MakeRoomServices("Sounds/MusicLoop", SceneStatusController::EnumSceneStatus::Scene_Bedroom);
-  AddRoomPet(PetControl::SceneType::BedRoom);
+  AddRoomPet(PetControl::SceneType::BedRoom, furniture);
   AddRoomInput(SceneStatusController::EnumSceneStatus::Scene_Bedroom);
 }
 
@@ -487,8 +505,11 @@ void BuildOutDoorScene() {
     Shape(P::Sphere, "Cloud", nullptr, {-16 + static_cast<float>(i) * 13, 16 + static_cast<float>(i % 2) * 3, 170},
           {9, 3, 2}, Color::white);
 
-  auto tree = [](Vector3 pos, float size) {
+  // The standing things the pet walks round (the fence, bushes and house lie beyond the floor).
+  std::vector<GameObject*> furniture;
+  auto tree = [&furniture](Vector3 pos, float size) {
     GameObject* t = Group("Tree", pos);
+    furniture.push_back(t);
     Shape(P::Cylinder, "Trunk", t, {0, 1.2f * size, 0}, {0.5f * size, 1.2f * size, 0.5f * size}, Color::Hex(0x8A5A30));
     Shape(P::Sphere, "Crown", t, {0, 3.2f * size, 0}, {2.6f * size, 2.6f * size, 2.6f * size}, Color::Hex(0x2ECC71));
     Shape(P::Sphere, "Crown2", t, {0.8f * size, 3.9f * size, -0.2f * size}, {1.6f * size, 1.6f * size, 1.6f * size},
@@ -515,6 +536,7 @@ void BuildOutDoorScene() {
   Shape(P::Sphere, "Knob", hinge, {1.8f, 2.0f, -0.12f}, {0.2f, 0.2f, 0.2f}, Color::Hex(0xFECA57));
 
   GameObject* kennel = Group("DogHouse", {-0.5f, 0, 105}, nullptr, {0, -20, 0});
+  furniture.push_back(kennel);
   Shape(P::Cube, "Body", kennel, {0, 1.1f, 0}, {2.6f, 2.2f, 2.6f}, Color::Hex(0xFF9F43));
   Shape(P::Cube, "RoofL", kennel, {-0.75f, 2.65f, 0}, {1.9f, 0.2f, 3.0f}, Color::Hex(0xEE5253), {0, 0, 35});
   Shape(P::Cube, "RoofR", kennel, {0.75f, 2.65f, 0}, {1.9f, 0.2f, 3.0f}, Color::Hex(0xEE5253), {0, 0, -35});
@@ -522,7 +544,7 @@ void BuildOutDoorScene() {
 
   MakePetPoints({-4.8f, 0, 96}, {-4.8f, 0.1f, 97});
   MakeRoomServices("Sounds/MusicLoop", SceneStatusController::EnumSceneStatus::Scene_Outdoor);
-  AddRoomPet(PetControl::SceneType::OutDoor);
+  AddRoomPet(PetControl::SceneType::OutDoor, furniture);
   AddRoomInput(SceneStatusController::EnumSceneStatus::Scene_Outdoor);
 }
 

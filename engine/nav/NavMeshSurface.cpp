@@ -16,7 +16,8 @@ namespace {
 
 void AddColliders(NavMeshSource& source, GameObject* root, bool walkable) {
   for (Collider* c : root->GetComponentsInChildren<Collider>()) {
-    if (!c->enabled()) continue;
+    // A trigger only senses what passes through it: it is neither ground nor in the way.
+    if (!c->enabled() || c->isTrigger) continue;
     const Matrix4 toWorld = c->transform()->localToWorldMatrix();
     if (auto* box = dynamic_cast<BoxCollider*>(c)) {
       source.AddBox(box->center, box->size, toWorld, walkable);

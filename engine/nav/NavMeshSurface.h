@@ -1,6 +1,7 @@
 #pragma once
 // Bakes the navigation mesh of a room from the colliders of the objects its builder marks: the
-// walkable ones (floors) and the obstacles (furniture, walls), with their children. Content calls
+// walkable ones (floors) and the obstacles (furniture, walls), with their children; trigger
+// colliders are left out. Content calls
 // BuildNavMesh after building the room; the mesh serves agents while the surface is enabled.
 
 #include <memory>

@@ -183,3 +183,39 @@ TEST_F(NavMeshAgentTest, AgentWaitsForTheMesh) {
   EXPECT_TRUE(agent->isOnNavMesh());
   EXPECT_TRUE(agent->SetDestination({5, 0, 5}));
 }
+
+// A trigger (a tap area round a piece of furniture, a door's sensor) neither cuts the mesh as an
+// obstacle nor adds ground as a walkable; the solid collider beside it on the same object does.
+TEST_F(NavMeshAgentTest, SurfaceLeavesTriggerCollidersOut) {
+  GameObject* floor = GameObject::Create("Floor_Wood");
+  floor->transform()->SetPosition({0, -0.1f, 0});
+  floor->AddComponent<BoxCollider>()->size = {20, 0.2f, 20};
+  GameObject* furniture = GameObject::Create("Table");
+  auto* solid = furniture->AddComponent<BoxCollider>();
+  solid->center = {5, 0.5f, 0};
+  solid->size = {2, 1, 2};
+  auto* sensor = furniture->AddComponent<BoxCollider>();
+  sensor->isTrigger = true;
+  sensor->center = {-5, 0.5f, 0};
+  sensor->size = {4, 1, 4};
+  GameObject* raised = GameObject::Create("Step");
+  auto* step = raised->AddComponent<BoxCollider>();
+  step->isTrigger = true;
+  step->center = {0, 0.2f, 6};
+  step->size = {4, 0.4f, 4};
+  auto* surface = GameObject::Create("Room")->AddComponent<NavMeshSurface>();
+  surface->walkableObjects = {floor, raised};
+  surface->obstacleObjects = {furniture};
+  surface->settings.agentRadius = 0.3f;
+  surface->settings.agentHeight = 1.0f;
+  ASSERT_TRUE(surface->BuildNavMesh());
+  const auto& mesh = surface->navMeshData();
+  Vector3 p;
+  ASSERT_TRUE(mesh->SamplePosition({-5, 0, 0}, 0.5f, p));
+  EXPECT_NEAR(p.x, -5, 1e-3f);
+  EXPECT_NEAR(p.z, 0, 1e-3f);
+  ASSERT_TRUE(mesh->SamplePosition({0, 0.4f, 6}, 0.5f, p));
+  EXPECT_NEAR(p.y, 0, 0.05f) << "the trigger box is no ground";
+  ASSERT_TRUE(mesh->SamplePosition({5, 0, 0}, 2, p));
+  EXPECT_TRUE(std::fabs(p.x - 5) >= 1.2f || std::fabs(p.z) >= 1.2f) << p.x << "," << p.z;
+}
