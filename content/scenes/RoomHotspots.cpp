@@ -11,6 +11,7 @@
 #include "Util/LightControl.h"
 #include "Util/TouchResSpot.h"
 #include "Util/TouchSpot.h"
+#include "content/scenes/DrawnBounds.h"
 #include "engine/audio/ClipRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -46,18 +47,8 @@ std::vector<GameObject*> Objects(const std::string& path) {
 
 // A trigger box around everything the object and its children draw.
 void CatchTaps(GameObject* go) {
-  bool any = false;
   engine::Bounds box;
-  const engine::Matrix4 toLocal = go->transform()->worldToLocalMatrix();
-  for (auto* r : go->GetComponentsInChildren<engine::MeshRenderer>()) {
-    const engine::Bounds b = r->bounds().Transformed(toLocal);
-    if (any) {
-      box.Encapsulate(b);
-    } else {
-      box = b;
-      any = true;
-    }
-  }
+  DrawnBounds(go, box);
   auto* collider = go->AddComponent<engine::BoxCollider>();
   collider->isTrigger = true;
   collider->center = box.center;

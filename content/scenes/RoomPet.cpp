@@ -2,6 +2,7 @@
 
 #include "Pet/PlayerChangeSet.h"
 #include "UIManager/CameraControl.h"
+#include "content/scenes/DrawnBounds.h"
 #include "content/scenes/PetSpawn.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -20,11 +21,23 @@ PlayerChangeSet* AddRoomPet(PetControl::SceneType kind, const std::vector<engine
   if (floor) {
     auto* surface = GameObject::Create("NavMesh")->AddComponent<engine::NavMeshSurface>();
     surface->walkableObjects.push_back(floor);
-    for (GameObject* go : obstacles)
-      if (go) surface->obstacleObjects.push_back(go);
+    // Each piece stands in the bake as the box round what it draws. The boxes are gone once the
+    // mesh is baked, so that taps, rays and toys meet the room as before.
+    std::vector<GameObject*> blocks;
+    for (GameObject* go : obstacles) {
+      engine::Bounds drawn;
+      if (!go || !DrawnBounds(go, drawn)) continue;
+      GameObject* block = GameObject::Create("NavBlock", go->transform());
+      auto* box = block->AddComponent<engine::BoxCollider>();
+      box->center = drawn.center;
+      box->size = drawn.size();
+      blocks.push_back(block);
+      surface->obstacleObjects.push_back(go);
+    }
     surface->settings.agentRadius = 0.3f;
     surface->settings.agentHeight = 1.0f;
     surface->BuildNavMesh();
+    for (GameObject* block : blocks) engine::Object::DestroyImmediate(block);
   } else {
     engine::Log::Warning("[RoomPet] the room has no floor tagged Floor");
   }
