@@ -21,8 +21,8 @@ PlayerChangeSet* AddRoomPet(PetControl::SceneType kind, const std::vector<engine
   if (floor) {
     auto* surface = GameObject::Create("NavMesh")->AddComponent<engine::NavMeshSurface>();
     surface->walkableObjects.push_back(floor);
-    // Each piece stands in the bake as the box round what it draws. The boxes are gone once the
-    // mesh is baked, so that taps, rays and toys meet the room as before.
+    // The furniture is drawn without colliders: each piece stands in the bake as the box round
+    // what it draws, gone once the mesh is baked, so that taps, rays and toys meet it as before.
     std::vector<GameObject*> blocks;
     for (GameObject* go : obstacles) {
       engine::Bounds drawn;

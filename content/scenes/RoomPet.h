@@ -1,9 +1,10 @@
 #pragma once
 // What a room shell needs for the pet: the room camera (CameraControl on the main camera), the
-// navigation mesh baked on the room's floor round its standing furniture (`obstacles`, each
-// with its children: the builder lists them; rugs, mats and the dog bed stay walkable), and the spawner with its scene kind, placing the
-// pet at the shell's "PlayerPos" and running it to its "PlayerStartTarget". A room builder calls
-// it last, after the HUD, the toys and the bubbles it holds:
+// navigation mesh baked on the room's floor round its standing furniture (`obstacles`, the
+// pieces the builder lists, each with its children; rugs, mats and the dog bed stay walkable),
+// and the spawner with its scene kind, placing the pet at the shell's "PlayerPos" and running it
+// to its "PlayerStartTarget". A room builder calls it last, after the HUD, the toys and the
+// bubbles it holds:
 //
 //   void BuildIndoorScene() { ...shell...; AddRoomPet(PetControl::SceneType::InDoor); }
 //
