@@ -7,6 +7,7 @@
 #include "UI/UIPanelfoodshop.h"
 #include "Utilities/GamedataValue.h"
 #include "content/ui/FoodArt.h"
+#include "content/ui/WidgetParts.h"
 #include "engine/core/GameObject.h"
 #include "engine/i18n/UILocalize.h"
 #include "engine/ui/InterfaceArt.h"
@@ -20,6 +21,10 @@ namespace content {
 namespace {
 
 using namespace engine;
+using widgets::Group;
+using widgets::Icon;
+using widgets::On;
+using widgets::Text;
 using Art = InterfaceArt;
 
 // Above the HUD and the kitchen bar.
@@ -32,39 +37,11 @@ constexpr float kItemColX[4] = {-162, -54, 54, 162};
 constexpr float kPicture = 76;
 constexpr float kBonusY = -246, kCartY = -318;
 
-GameObject* Group(GameObject* parent, const std::string& name, Vector2 pos = {0, 0}) {
-  GameObject* go = GameObject::Create(name, parent->transform());
-  go->transform()->SetLocalPosition({pos.x, pos.y, 0});
-  return go;
-}
-
-UILabel* Text(GameObject* parent, const std::string& name, const std::string& text, Vector2 pos, int size, bool bold,
-              int depth, Color color = Art::kChocolate) {
-  UILabel* label = UIFactory::Label(parent, name, text, pos, size, bold, depth);
-  label->SetColor(color);
-  return label;
-}
-
-UISprite* Icon(GameObject* parent, const std::string& name, const std::string& sprite, Vector2 pos, float size,
-               int depth, const std::string& atlas = "Interface") {
-  UISprite* icon = UIFactory::Sprite(parent, name, sprite, pos, {size, size}, depth, atlas);
-  icon->SetType(UISprite::Type::Simple);
-  return icon;
-}
-
 UIButton* IconButton(GameObject* parent, const std::string& name, Vector2 pos, float size, const std::string& sprite,
                      const std::string& icon) {
   UIButton* button = UIFactory::Button(parent, name, pos, {size, size}, {}, sprite, 8);
   Icon(button->gameObject(), "Icon", icon, {0, 1}, size * 0.62f, 9);
   return button;
-}
-
-// Binds a shop handler to a button.
-template <class F>
-void On(UIButton* button, Ref<UIPanelfoodshop> shop, F handler) {
-  button->AddOnClick([shop, handler](GameObject* pressed) {
-    if (UIPanelfoodshop* s = shop.get()) handler(*s, pressed);
-  });
 }
 
 // A label that shows a localisation term.

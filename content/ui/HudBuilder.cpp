@@ -1,6 +1,7 @@
 #include "content/ui/HudBuilder.h"
 
 #include "content/ui/HudArt.h"
+#include "content/ui/WidgetParts.h"
 
 #include <string>
 
@@ -22,32 +23,20 @@ namespace content {
 namespace {
 
 using namespace engine;
+using widgets::Group;
+using widgets::On;
+using widgets::Text;
 using S = SceneStatusController::EnumSceneStatus;
 using Art = InterfaceArt;
-
-GameObject* Group(GameObject* parent, const std::string& name, Vector2 pos = {0, 0}) {
-  GameObject* go = GameObject::Create(name, parent->transform());
-  go->transform()->SetLocalPosition({pos.x, pos.y, 0});
-  return go;
-}
 
 // The HUD's own pictures come from its atlas, the rest from the interface's.
 bool IsHudArt(const std::string& sprite) { return sprite == "drop" || sprite == "bathtub"; }
 
 UISprite* Icon(GameObject* parent, const std::string& name, const std::string& sprite, Vector2 pos, float size,
                int depth, Color color = Color::white) {
-  UISprite* icon = UIFactory::Sprite(parent, name, sprite, pos, {size, size}, depth,
-                                     IsHudArt(sprite) ? "Hud" : "Interface");
-  icon->SetType(UISprite::Type::Simple);
+  UISprite* icon = widgets::Icon(parent, name, sprite, pos, size, depth, IsHudArt(sprite) ? "Hud" : "Interface");
   icon->SetColor(color);
   return icon;
-}
-
-UILabel* Text(GameObject* parent, const std::string& name, const std::string& text, Vector2 pos, int size, bool bold,
-              int depth, Color color = Art::kChocolate) {
-  UILabel* label = UIFactory::Label(parent, name, text, pos, size, bold, depth);
-  label->SetColor(color);
-  return label;
 }
 
 // A button with an icon and, when given, a small caption under it.
@@ -58,14 +47,6 @@ UIButton* IconButton(GameObject* parent, const std::string& name, Vector2 pos, f
   Icon(button->gameObject(), "Icon", icon, {0, caption.empty() ? 2.0f : size * 0.1f}, iconSize, 3);
   if (!caption.empty()) Text(button->gameObject(), "Caption", caption, {0, -size * 0.3f}, 14, true, 4, Color::white);
   return button;
-}
-
-// Binds a HUD handler to a button.
-template <class F>
-void On(UIButton* button, Ref<UIHUD> hud, F handler) {
-  button->AddOnClick([hud, handler](GameObject* pressed) {
-    if (UIHUD* h = hud.get()) handler(*h, pressed);
-  });
 }
 
 struct NeedRow {

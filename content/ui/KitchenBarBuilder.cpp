@@ -6,6 +6,7 @@
 #include "UI/Food.h"
 #include "UI/PanelSceneKitchen.h"
 #include "content/ui/FoodArt.h"
+#include "content/ui/WidgetParts.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/physics/Collider.h"
@@ -27,6 +28,10 @@ namespace content {
 namespace {
 
 using namespace engine;
+using widgets::Group;
+using widgets::Icon;
+using widgets::On;
+using widgets::Text;
 using S = SceneStatusController::EnumSceneStatus;
 using Art = InterfaceArt;
 
@@ -37,33 +42,6 @@ constexpr float kSlotGap = 80;
 // The pet's place in the kitchen and the close-up camera's pose there (the pet's own numbers).
 constexpr Vector3 kPet{-4.8f, 0, -2.5f};
 constexpr float kCloseUpHeight = 2, kCloseUpBack = 3.5f, kCloseUpPitch = 15, kFieldOfView = 60;
-
-GameObject* Group(GameObject* parent, const std::string& name, Vector2 pos = {0, 0}) {
-  GameObject* go = GameObject::Create(name, parent ? parent->transform() : nullptr);
-  go->transform()->SetLocalPosition({pos.x, pos.y, 0});
-  return go;
-}
-
-UISprite* Icon(GameObject* parent, const std::string& name, const std::string& sprite, Vector2 pos, float size,
-               int depth) {
-  UISprite* icon = UIFactory::Sprite(parent, name, sprite, pos, {size, size}, depth);
-  icon->SetType(UISprite::Type::Simple);
-  return icon;
-}
-
-UILabel* Text(GameObject* parent, const std::string& name, const std::string& text, Vector2 pos, int size, bool bold,
-              int depth, Color color = Art::kChocolate) {
-  UILabel* label = UIFactory::Label(parent, name, text, pos, size, bold, depth);
-  label->SetColor(color);
-  return label;
-}
-
-template <class F>
-void On(UIButton* button, Ref<PanelSceneKitchen> bar, F handler) {
-  button->AddOnClick([bar, handler](GameObject* pressed) {
-    if (PanelSceneKitchen* b = bar.get()) handler(*b, pressed);
-  });
-}
 
 // Where a world point shows on the 480 × 800 layout while the kitchen's close-up is open.
 Vector2 CloseUpLayoutPoint(Vector3 world) {

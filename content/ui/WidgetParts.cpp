@@ -1,0 +1,30 @@
+#include "content/ui/WidgetParts.h"
+
+#include "engine/core/Transform.h"
+#include "engine/ui/UIFactory.h"
+
+namespace content::widgets {
+
+using namespace engine;
+
+GameObject* Group(GameObject* parent, const std::string& name, Vector2 pos) {
+  GameObject* go = GameObject::Create(name, parent ? parent->transform() : nullptr);
+  go->transform()->SetLocalPosition({pos.x, pos.y, 0});
+  return go;
+}
+
+UILabel* Text(GameObject* parent, const std::string& name, const std::string& text, Vector2 pos, int size, bool bold,
+              int depth, Color color) {
+  UILabel* label = UIFactory::Label(parent, name, text, pos, size, bold, depth);
+  label->SetColor(color);
+  return label;
+}
+
+UISprite* Icon(GameObject* parent, const std::string& name, const std::string& sprite, Vector2 pos, float size,
+               int depth, const std::string& atlas) {
+  UISprite* icon = UIFactory::Sprite(parent, name, sprite, pos, {size, size}, depth, atlas);
+  icon->SetType(UISprite::Type::Simple);
+  return icon;
+}
+
+}  // namespace content::widgets

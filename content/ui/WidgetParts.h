@@ -1,0 +1,41 @@
+#pragma once
+// The small pieces the interface builders put their panels together from, in the game's look.
+//
+//   GameObject* row = widgets::Group(card, "Row", {0, 40});
+//   widgets::Text(row, "Title", "Desserts", {0, 0}, 26, true, 4);
+//   widgets::On(button, Ref<UIHUD>(hud), [](UIHUD& h, GameObject*) { h.ButtonMore(); });
+
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Math.h"
+#include "engine/core/Object.h"
+#include "engine/ui/InterfaceArt.h"
+#include "engine/ui/UIButton.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UISprite.h"
+
+namespace content::widgets {
+
+// An empty object at a layout position under `parent` (at the top of the scene without one).
+engine::GameObject* Group(engine::GameObject* parent, const std::string& name, engine::Vector2 pos = {0, 0});
+
+// A label in the interface's ink unless told otherwise.
+engine::UILabel* Text(engine::GameObject* parent, const std::string& name, const std::string& text,
+                      engine::Vector2 pos, int size, bool bold, int depth,
+                      engine::Color color = engine::InterfaceArt::kChocolate);
+
+// A square picture drawn as it is (not sliced).
+engine::UISprite* Icon(engine::GameObject* parent, const std::string& name, const std::string& sprite,
+                       engine::Vector2 pos, float size, int depth, const std::string& atlas = "Interface");
+
+// Binds a panel's handler to a button; once the panel has gone with its scene the press does
+// nothing.
+template <class Panel, class F>
+void On(engine::UIButton* button, engine::Ref<Panel> panel, F handler) {
+  button->AddOnClick([panel, handler](engine::GameObject* pressed) {
+    if (Panel* p = panel.get()) handler(*p, pressed);
+  });
+}
+
+}  // namespace content::widgets
