@@ -9,7 +9,6 @@
 #include "content/ui/WidgetParts.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/physics/Collider.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
@@ -101,13 +100,12 @@ ParticleSystem* MakeEffect(const std::string& name, Vector3 pos, Color color) {
 
 GameObject* Shape(PrimitiveType type, const std::string& name, GameObject* parent, Vector3 pos, Vector3 scale,
                   Color color) {
+  // Made without a collider: the bowl takes no taps, so a tap beside the pet is a floor tap.
   GameObject* go = Primitives::CreateObject(type, name);
   go->transform()->SetParent(parent->transform(), false);
   go->transform()->SetLocalPosition(pos);
   go->transform()->SetLocalScale(scale);
   go->GetComponent<MeshRenderer>()->material()->SetColor(color);
-  // The bowl takes no taps: a tap beside the pet is a floor tap.
-  if (auto* collider = go->GetComponent<Collider>()) Object::DestroyImmediate(collider);
   return go;
 }
 
