@@ -45,6 +45,10 @@ class AudioManager : public engine::Behaviour {
   void PlaySound(const std::shared_ptr<engine::AudioClip>& clip, bool IsOneShot) { _PlaySound(clip, IsOneShot); }
   void PlayButtonClick() { _PlaySound(buttonClick, false); }
   void PlayButtonBuy() { _PlaySound(buyClick, false); }
+  // The button sound of the scene's audio manager; nothing in a scene without one.
+  static void Click() {
+    if (AudioManager* audio = instance.get()) audio->PlayButtonClick();
+  }
 
   // Also the current music source's volume, when there is one.
   static void SetMusicVolume(float val);

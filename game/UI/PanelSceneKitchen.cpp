@@ -37,10 +37,6 @@ constexpr std::string_view kAllNeedsFood = "food_1_2";
 // The flying food starts this far above its slot.
 constexpr float kFlightRise = 175;
 
-void Click() {
-  if (AudioManager* audio = AudioManager::instance.get()) audio->PlayButtonClick();
-}
-
 bool Contains(std::string_view text, std::string_view part) { return text.find(part) != std::string_view::npos; }
 
 bool InKitchen() {
@@ -173,14 +169,14 @@ void PanelSceneKitchen::TweenMovePoaition(UISprite* food_sprite, Vector3 start) 
 }
 
 void PanelSceneKitchen::ButtonLeft() {
-  Click();
+  AudioManager::Click();
   const int n = static_cast<int>(OwnedFoods().size());
   if (--current_tag < 0) current_tag = n - 1;
   ChangeFoodData(1);
 }
 
 void PanelSceneKitchen::ButtonRight() {
-  Click();
+  AudioManager::Click();
   const int n = static_cast<int>(OwnedFoods().size());
   if (++current_tag > n - 1) current_tag = 0;
   ChangeFoodData(2);
@@ -190,7 +186,7 @@ void PanelSceneKitchen::ButtonRight() {
 
 void PanelSceneKitchen::ButtonEatFood(GameObject* slot_object) {
   if (is_eat_food) return;
-  Click();
+  AudioManager::Click();
   // Once the player has fed the pet (or tried to), the hungry bubble stays off for the run.
   GamedataValue::eat_alerm_can_hide = true;
   Food* slot = SlotOf(slot_object);
@@ -285,7 +281,7 @@ engine::Routine PanelSceneKitchen::CheckWaitPetEat() {
 // ---- the toggle and the shop door ----
 
 void PanelSceneKitchen::ChangePanelStatus() {
-  Click();
+  AudioManager::Click();
   panel_food_visible = !panel_food_visible;
   if (panel_food) panel_food->SetActive(panel_food_visible);
   // Food bought while the carousel was closed has not been shown yet.
@@ -295,7 +291,7 @@ void PanelSceneKitchen::ChangePanelStatus() {
 }
 
 void PanelSceneKitchen::OPenPanelFoodShop() {
-  Click();
+  AudioManager::Click();
   UIPanelfoodshop::Show();
 }
 

@@ -32,10 +32,6 @@ using S = SceneStatusController::EnumSceneStatus;
 
 namespace {
 
-void Click() {
-  if (AudioManager* audio = AudioManager::instance.get()) audio->PlayButtonClick();
-}
-
 void SetActive(const Ref<GameObject>& go, bool on) {
   if (go) go->SetActive(on);
 }
@@ -322,7 +318,7 @@ void UIHUD::ShowAds() {
 
 void UIHUD::OpenScene(GameObject* button) {
   ShowAds();
-  Click();
+  AudioManager::Click();
   int target = 1;
   if (button) {
     const std::string& name = button->name;
@@ -353,7 +349,7 @@ void UIHUD::GoDressScene() {
 }
 
 void UIHUD::OpenAR() {
-  Click();
+  AudioManager::Click();
   if (engine::Permission::HasUserAuthorizedPermission(engine::Permission::Camera)) {
     engine::SceneManager::LoadScene("ArgumentedReality");
     return;
@@ -371,7 +367,7 @@ void UIHUD::OpenAR() {
 }
 
 void UIHUD::OpenGameEarnPanel() {
-  Click();
+  AudioManager::Click();
   if (UIController* room = UIController::instance.get()) room->SaveCurrentTime();
   engine::SceneManager::LoadScene("SelectLittleGameScene");
 }
@@ -383,17 +379,17 @@ void UIHUD::OpenGooglePlay(const std::string& address) {
 }
 
 void UIHUD::OpenShopPanelButtonLayer() {
-  Click();
+  AudioManager::Click();
   if (HudSeams::Panel* shop = HudSeams::shopMenu.get()) shop->ShowPanel();
 }
 
 void UIHUD::OpenLevelPanelButtonLayer() {
-  Click();
+  AudioManager::Click();
   if (HudSeams::Panel* level = HudSeams::levelPanel.get()) level->ShowPanel();
 }
 
 void UIHUD::ChangePetSleepStatus() {
-  Click();
+  AudioManager::Click();
   if (PetStatusController* needs = PetStatusController::GetSingleton()) needs->ChangeSleepStatus();
 }
 
@@ -404,7 +400,7 @@ void UIHUD::ChangeRecording() {
 }
 
 void UIHUD::ChangeIsRecording() {
-  Click();
+  AudioManager::Click();
   GameSaveManager* save = GameSaveManager::Instance();
   save->SaveIsRecording(!save->GetIsRecording());
   ChangeRecording();
@@ -423,7 +419,7 @@ void UIHUD::FullSleep() {
 }
 
 void UIHUD::PetFullSleepStatus() {
-  Click();
+  AudioManager::Click();
   SceneStatusController* status = SceneStatusController::GetSingleton();
   if (status && GameSaveManager::Instance()->getCurrentCoin() >= kRefillCoins) {
     status->ChangeCurrentCoin(-kRefillCoins);
@@ -433,7 +429,7 @@ void UIHUD::PetFullSleepStatus() {
 }
 
 void UIHUD::ShowRewardedAd() {
-  Click();
+  AudioManager::Click();
   MobileAdsManager* ads = MobileAdsManager::Instance.get();
   if (!ads) return;
   const int flip = engine::Random::Range(0, 2);

@@ -25,7 +25,7 @@ void UIPanelTopAds::HideBanner() {
 }
 
 void UIPanelTopAds::OpenGameScene() {
-  if (AudioManager* audio = AudioManager::instance.get()) audio->PlayButtonClick();
+  AudioManager::Click();
   if (UIController* room = UIController::instance.get()) room->SaveCurrentTime();
   engine::SceneManager::LoadScene("SelectLittleGameScene");
 }

@@ -24,10 +24,6 @@ using engine::Vector3;
 
 namespace {
 
-void Click() {
-  if (AudioManager* audio = AudioManager::instance.get()) audio->PlayButtonClick();
-}
-
 void SetActive(const Ref<GameObject>& go, bool on) {
   if (go) go->SetActive(on);
 }
@@ -121,7 +117,7 @@ void UIPanelfoodshop::OnHide() {
 }
 
 void UIPanelfoodshop::ClosePanel() {
-  Click();
+  AudioManager::Click();
   if (panel1 && panel1->activeSelf()) {
     Hide();
   } else if (panel2 && panel2->activeSelf()) {
@@ -135,7 +131,7 @@ void UIPanelfoodshop::ClosePanel() {
 }
 
 void UIPanelfoodshop::More() {
-  Click();
+  AudioManager::Click();
   Hide();
   // The earn-coins panel opens here once the rooms hold one.
 }
@@ -179,7 +175,7 @@ void UIPanelfoodshop::CheckItemIsLock(GameObject* page, int tag) {
 // ---- categories and pages ----
 
 void UIPanelfoodshop::OpenPanel2(GameObject* button) {
-  Click();
+  AudioManager::Click();
   const int tag = NumberOf(button);
   if (tag < 1 || tag > kCategories) {
     Log::Warning("[foodshop] a category button is named \"" + (button ? button->name : std::string()) +
@@ -244,7 +240,7 @@ void UIPanelfoodshop::OpenPanel2Childer(int lasttag, int tag, int direction) {
 }
 
 void UIPanelfoodshop::LeftPanel2() {
-  Click();
+  AudioManager::Click();
   const int old = current_tag;
   if (old >= 2)
     OpenPanel2Childer(old, old - 1, kFromLeft);
@@ -253,7 +249,7 @@ void UIPanelfoodshop::LeftPanel2() {
 }
 
 void UIPanelfoodshop::RightPanel2() {
-  Click();
+  AudioManager::Click();
   const int old = current_tag;
   if (old < kCategories)
     OpenPanel2Childer(old, old + 1, kFromRight);
@@ -264,7 +260,7 @@ void UIPanelfoodshop::RightPanel2() {
 // ---- purchase ----
 
 void UIPanelfoodshop::PanelBuyFood(GameObject* button) {
-  Click();
+  AudioManager::Click();
   const int c = current_tag - 1, i = NumberOf(button) - 1;
   if (!InTable(unlock_value, c, i) || !InTable(price_value, c, i) || !InTable(name_value, c, i)) {
     Log::Warning("[foodshop] no food " + std::to_string(i + 1) + " in category " + std::to_string(current_tag));
