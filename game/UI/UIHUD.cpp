@@ -1,6 +1,5 @@
 #include "UI/UIHUD.h"
 
-#include <charconv>
 #include <cmath>
 
 #include "Ads/MobileAdsManager.h"
@@ -13,6 +12,7 @@
 #include "UIManager/UIController.h"
 #include "Util/PlayerPrefsKey.h"
 #include "Utilities/GamedataValue.h"
+#include "Utilities/TextNumber.h"
 #include "engine/ads/VideoAdService.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -321,10 +321,8 @@ void UIHUD::OpenScene(GameObject* button) {
   AudioManager::Click();
   int target = 1;
   if (button) {
-    const std::string& name = button->name;
     int n = 0;
-    auto [end, ec] = std::from_chars(name.data(), name.data() + name.size(), n);
-    if (ec == std::errc() && end == name.data() + name.size() && n >= 1 && n <= 5) target = n;
+    if (TextNumber::TryParseInt(button->name, n) && n >= 1 && n <= 5) target = n;
   }
   SceneStatusController* status = SceneStatusController::GetSingleton();
   if (!status) return;

@@ -1,6 +1,5 @@
 #include "UI/UIPanelfoodshop.h"
 
-#include <charconv>
 #include <string_view>
 
 #include "GameController/SceneStatusController.h"
@@ -9,6 +8,7 @@
 #include "GameManager/GameSaveManager.h"
 #include "UI/FoodPanel.h"
 #include "UI/PanelSceneKitchen.h"
+#include "Utilities/TextNumber.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Transform.h"
@@ -31,10 +31,8 @@ void SetActive(const Ref<GameObject>& go, bool on) {
 // A button's number from its object's name ("1".."n"); 0 when the name is no number.
 int NumberOf(const GameObject* button) {
   if (!button) return 0;
-  const std::string& name = button->name;
   int n = 0;
-  auto [end, ec] = std::from_chars(name.data(), name.data() + name.size(), n);
-  return ec == std::errc() && end == name.data() + name.size() ? n : 0;
+  return TextNumber::TryParseInt(button->name, n) ? n : 0;
 }
 
 // The kitchen bar refreshes its carousel for one bought item, when the room has the bar.
