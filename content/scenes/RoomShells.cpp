@@ -29,7 +29,7 @@
 #include "engine/render/Primitives.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/Texture2D.h"
-#include "engine/ui/UIFactory.h"
+#include "engine/ui/widgets/UIFactory.h"
 
 namespace content {
 namespace {

@@ -7,10 +7,10 @@
 #include "content/scenes/KeptControllers.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/ImageElement.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/elements/Canvas.h"
+#include "engine/ui/elements/ImageElement.h"
+#include "engine/ui/elements/RectTransform.h"
+#include "engine/ui/elements/Text.h"
 
 namespace content {
 namespace {

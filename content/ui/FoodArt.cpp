@@ -11,9 +11,9 @@
 #include "engine/render/Texture2D.h"
 #include "engine/render/TextureRegistry.h"
 #include "engine/ui/InterfaceArt.h"
-#include "engine/ui/UIAtlas.h"
-#include "engine/ui/UIAtlasBuilder.h"
-#include "engine/ui/UiPainter.h"
+#include "engine/ui/widgets/UIAtlas.h"
+#include "engine/ui/widgets/UIAtlasBuilder.h"
+#include "engine/ui/draw/UiPainter.h"
 
 namespace content {
 namespace {

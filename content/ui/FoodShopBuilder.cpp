@@ -11,11 +11,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/i18n/UILocalize.h"
 #include "engine/ui/InterfaceArt.h"
-#include "engine/ui/UIButton.h"
-#include "engine/ui/UIFactory.h"
-#include "engine/ui/UILabel.h"
-#include "engine/ui/UIPanel.h"
-#include "engine/ui/UISprite.h"
+#include "engine/ui/widgets/UIButton.h"
+#include "engine/ui/widgets/UIFactory.h"
+#include "engine/ui/widgets/UILabel.h"
+#include "engine/ui/widgets/UIPanel.h"
+#include "engine/ui/widgets/UISprite.h"
 
 namespace content {
 namespace {

@@ -15,7 +15,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/render/Camera.h"
 #include "engine/storage/Prefs.h"
-#include "engine/ui/UIFactory.h"
+#include "engine/ui/widgets/UIFactory.h"
 
 namespace content {
 namespace {

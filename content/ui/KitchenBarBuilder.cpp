@@ -15,13 +15,13 @@
 #include "engine/render/Primitives.h"
 #include "engine/tween/TweenPosition.h"
 #include "engine/ui/InterfaceArt.h"
-#include "engine/ui/UIButton.h"
-#include "engine/ui/UIFactory.h"
-#include "engine/ui/UILabel.h"
-#include "engine/ui/UIPanel.h"
-#include "engine/ui/UIRoot.h"
-#include "engine/ui/UISprite.h"
-#include "engine/ui/UIToggle.h"
+#include "engine/ui/widgets/UIButton.h"
+#include "engine/ui/widgets/UIFactory.h"
+#include "engine/ui/widgets/UILabel.h"
+#include "engine/ui/widgets/UIPanel.h"
+#include "engine/ui/widgets/UIRoot.h"
+#include "engine/ui/widgets/UISprite.h"
+#include "engine/ui/widgets/UIToggle.h"
 
 namespace content {
 namespace {

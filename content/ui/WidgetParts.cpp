@@ -1,7 +1,7 @@
 #include "content/ui/WidgetParts.h"
 
 #include "engine/core/Transform.h"
-#include "engine/ui/UIFactory.h"
+#include "engine/ui/widgets/UIFactory.h"
 
 namespace content::widgets {
 

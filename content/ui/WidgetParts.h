@@ -11,9 +11,9 @@
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/ui/InterfaceArt.h"
-#include "engine/ui/UIButton.h"
-#include "engine/ui/UILabel.h"
-#include "engine/ui/UISprite.h"
+#include "engine/ui/widgets/UIButton.h"
+#include "engine/ui/widgets/UILabel.h"
+#include "engine/ui/widgets/UISprite.h"
 
 namespace content::widgets {
 

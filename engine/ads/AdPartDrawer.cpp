@@ -7,14 +7,14 @@
 #include "engine/core/Transform.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/Graphics.h"
-#include "engine/ui/GlyphQuads.h"
-#include "engine/ui/SpriteGeometry.h"
-#include "engine/ui/TextLayout.h"
-#include "engine/ui/UIFont.h"
-#include "engine/ui/UiDrawer.h"
-#include "engine/ui/UiMesh.h"
-#include "engine/ui/UiPainter.h"
-#include "engine/ui/Utf8.h"
+#include "engine/ui/draw/GlyphQuads.h"
+#include "engine/ui/draw/SpriteGeometry.h"
+#include "engine/ui/draw/TextLayout.h"
+#include "engine/ui/widgets/UIFont.h"
+#include "engine/ui/draw/UiDrawer.h"
+#include "engine/ui/draw/UiMesh.h"
+#include "engine/ui/draw/UiPainter.h"
+#include "engine/ui/draw/Utf8.h"
 
 namespace engine {
 namespace {

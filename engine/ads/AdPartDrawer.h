@@ -6,8 +6,8 @@
 // part out; draws nothing where the renderer draws nothing (headless).
 
 #include "engine/core/World.h"
-#include "engine/ui/UiDrawList.h"
-#include "engine/ui/UiImage.h"
+#include "engine/ui/draw/UiDrawList.h"
+#include "engine/ui/draw/UiImage.h"
 
 namespace engine {
 

@@ -11,7 +11,7 @@
 #include "engine/core/Math.h"
 #include "engine/gui/GUISkin.h"
 #include "engine/gui/GUIStyle.h"
-#include "engine/ui/UiTexture.h"
+#include "engine/ui/draw/UiTexture.h"
 
 namespace engine {
 

@@ -5,7 +5,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/render/TextMesh.h"  // TextAnchor
-#include "engine/ui/UiTexture.h"
+#include "engine/ui/draw/UiTexture.h"
 
 namespace engine {
 

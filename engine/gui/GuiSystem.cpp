@@ -14,7 +14,7 @@
 #include "engine/platform/Platform.h"
 #include "engine/render/Graphics.h"
 #include "engine/time/Time.h"
-#include "engine/ui/UiDrawer.h"
+#include "engine/ui/draw/UiDrawer.h"
 #include "engine/ui/UiSystem.h"
 
 namespace engine {

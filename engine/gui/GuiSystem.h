@@ -10,7 +10,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/World.h"
 #include "engine/gui/GUISkin.h"
-#include "engine/ui/UiDrawList.h"
+#include "engine/ui/draw/UiDrawList.h"
 
 struct ImGuiContext;
 

@@ -2,8 +2,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/i18n/Localization.h"
-#include "engine/ui/Text.h"
-#include "engine/ui/UILabel.h"
+#include "engine/ui/elements/Text.h"
+#include "engine/ui/widgets/UILabel.h"
 
 namespace engine {
 

@@ -4,11 +4,11 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/testing/Harness.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/Graphic.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/UICamera.h"
-#include "engine/ui/UIWidget.h"
+#include "engine/ui/elements/Canvas.h"
+#include "engine/ui/elements/Graphic.h"
+#include "engine/ui/elements/RectTransform.h"
+#include "engine/ui/widgets/UICamera.h"
+#include "engine/ui/widgets/UIWidget.h"
 #include "engine/ui/UiSystem.h"
 
 namespace engine::testing {

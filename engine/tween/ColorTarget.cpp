@@ -5,9 +5,9 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
-#include "engine/ui/Graphic.h"
-#include "engine/ui/UIPanel.h"
-#include "engine/ui/UIWidget.h"
+#include "engine/ui/elements/Graphic.h"
+#include "engine/ui/widgets/UIPanel.h"
+#include "engine/ui/widgets/UIWidget.h"
 
 namespace engine {
 

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <vector>
 
-#include "engine/ui/UIAtlasBuilder.h"
+#include "engine/ui/widgets/UIAtlasBuilder.h"
 
 namespace engine {
 namespace {

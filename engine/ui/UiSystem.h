@@ -15,8 +15,8 @@
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
-#include "engine/ui/UIHit.h"
-#include "engine/ui/UiDrawList.h"
+#include "engine/ui/widgets/UIHit.h"
+#include "engine/ui/draw/UiDrawList.h"
 
 namespace engine {
 

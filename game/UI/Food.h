@@ -7,8 +7,8 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Object.h"
-#include "engine/ui/UILabel.h"
-#include "engine/ui/UISprite.h"
+#include "engine/ui/widgets/UILabel.h"
+#include "engine/ui/widgets/UISprite.h"
 
 class Food : public engine::Behaviour {
  public:

@@ -24,8 +24,8 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/time/Routine.h"
 #include "engine/tween/TweenPosition.h"
-#include "engine/ui/UISprite.h"
-#include "engine/ui/UIToggle.h"
+#include "engine/ui/widgets/UISprite.h"
+#include "engine/ui/widgets/UIToggle.h"
 
 class Food;
 

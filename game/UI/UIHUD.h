@@ -29,8 +29,8 @@
 #include "engine/core/Object.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/time/Routine.h"
-#include "engine/ui/UILabel.h"
-#include "engine/ui/UISprite.h"
+#include "engine/ui/widgets/UILabel.h"
+#include "engine/ui/widgets/UISprite.h"
 
 class UIHUD : public StaticPanel<UIHUD>,
               public ProgressDisplays::CoinDisplay,

@@ -11,8 +11,8 @@
 #include "engine/core/Object.h"
 #include "engine/core/SceneManager.h"
 #include "engine/time/Routine.h"
-#include "engine/ui/ImageElement.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/elements/ImageElement.h"
+#include "engine/ui/elements/Text.h"
 
 class UILoading : public engine::Behaviour {
  public:

@@ -14,8 +14,8 @@
 #include "engine/core/Transform.h"
 #include "engine/i18n/UILocalize.h"
 #include "engine/tween/TweenPosition.h"
-#include "engine/ui/UIButton.h"
-#include "engine/ui/UISprite.h"
+#include "engine/ui/widgets/UIButton.h"
+#include "engine/ui/widgets/UISprite.h"
 
 using engine::GameObject;
 using engine::Log;

@@ -23,8 +23,8 @@
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/time/Routine.h"
-#include "engine/ui/UIAtlas.h"
-#include "engine/ui/UILabel.h"
+#include "engine/ui/widgets/UIAtlas.h"
+#include "engine/ui/widgets/UILabel.h"
 
 class UIPanelfoodshop : public CoveringPanel<UIPanelfoodshop>, public ProgressDisplays::CoinDisplay {
  public:

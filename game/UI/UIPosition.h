@@ -16,7 +16,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/ui/elements/RectTransform.h"
 
 class UIPosition : public engine::Behaviour {
  public:

@@ -7,7 +7,7 @@
 #include "engine/ads/AdPlaceholder.h"
 #include "engine/device/Application.h"
 #include "engine/input/Input.h"
-#include "engine/ui/UICamera.h"
+#include "engine/ui/widgets/UICamera.h"
 
 void UIController::Awake() {
   instance = this;

@@ -12,11 +12,11 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
 #include "engine/testing/Harness.h"
-#include "engine/ui/UIButton.h"
-#include "engine/ui/UICamera.h"
-#include "engine/ui/UIFactory.h"
-#include "engine/ui/UILabel.h"
-#include "engine/ui/UIPanel.h"
+#include "engine/ui/widgets/UIButton.h"
+#include "engine/ui/widgets/UICamera.h"
+#include "engine/ui/widgets/UIFactory.h"
+#include "engine/ui/widgets/UILabel.h"
+#include "engine/ui/widgets/UIPanel.h"
 #include "engine/ui/UiSystem.h"
 
 namespace {

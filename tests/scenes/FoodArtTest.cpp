@@ -11,7 +11,7 @@
 #include "content/ui/FoodArt.h"
 #include "engine/render/Texture2D.h"
 #include "engine/render/TextureRegistry.h"
-#include "engine/ui/UIAtlas.h"
+#include "engine/ui/widgets/UIAtlas.h"
 #include "game/GameFixture.h"
 
 namespace {

@@ -14,8 +14,8 @@
 #include "engine/i18n/UILocalize.h"
 #include "engine/storage/Prefs.h"
 #include "engine/testing/HarnessUi.h"
-#include "engine/ui/UILabel.h"
-#include "engine/ui/UISprite.h"
+#include "engine/ui/widgets/UILabel.h"
+#include "engine/ui/widgets/UISprite.h"
 #include "game/GameFixture.h"
 
 namespace foodshoptest {

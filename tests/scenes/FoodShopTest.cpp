@@ -9,7 +9,7 @@
 #include "UI/PanelSceneKitchen.h"
 #include "UI/UIHUD.h"
 #include "engine/core/Transform.h"
-#include "engine/ui/UIButton.h"
+#include "engine/ui/widgets/UIButton.h"
 #include "tests/scenes/FoodShopFixture.h"
 
 namespace foodshoptest {

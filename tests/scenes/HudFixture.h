@@ -16,9 +16,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/testing/HarnessUi.h"
-#include "engine/ui/UIFactory.h"
-#include "engine/ui/UILabel.h"
-#include "engine/ui/UISprite.h"
+#include "engine/ui/widgets/UIFactory.h"
+#include "engine/ui/widgets/UILabel.h"
+#include "engine/ui/widgets/UISprite.h"
 #include "game/NeedsFixture.h"
 
 namespace hudtest {

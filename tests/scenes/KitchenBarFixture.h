@@ -17,8 +17,8 @@
 #include "engine/core/SceneManager.h"
 #include "engine/storage/Prefs.h"
 #include "engine/testing/HarnessUi.h"
-#include "engine/ui/UILabel.h"
-#include "engine/ui/UISprite.h"
+#include "engine/ui/widgets/UILabel.h"
+#include "engine/ui/widgets/UISprite.h"
 #include "game/GameFixture.h"
 
 namespace kitchentest {

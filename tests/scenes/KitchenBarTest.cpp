@@ -13,7 +13,7 @@
 #include "engine/core/Log.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
-#include "engine/ui/UIToggle.h"
+#include "engine/ui/widgets/UIToggle.h"
 
 using engine::Prefs;
 using kitchentest::KitchenBarTest;

@@ -18,7 +18,7 @@
 #include "engine/device/Screen.h"
 #include "engine/testing/HarnessUi.h"
 #include "engine/tween/Tween.h"
-#include "engine/ui/UICamera.h"
+#include "engine/ui/widgets/UICamera.h"
 
 using engine::Prefs;
 using engine::Vector2;

@@ -27,9 +27,9 @@
 #include "engine/platform/headless/HeadlessPlatform.h"
 #include "engine/storage/Prefs.h"
 #include "engine/time/Time.h"
-#include "engine/ui/UIButton.h"
-#include "engine/ui/UIFactory.h"
-#include "engine/ui/UIRoot.h"
+#include "engine/ui/widgets/UIButton.h"
+#include "engine/ui/widgets/UIFactory.h"
+#include "engine/ui/widgets/UIRoot.h"
 #include "game/GameFixture.h"
 
 using engine::DeviceSystem;

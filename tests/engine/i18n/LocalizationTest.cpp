@@ -7,8 +7,8 @@
 #include "engine/i18n/Localization.h"
 #include "engine/i18n/UILocalize.h"
 #include "engine/testing/Harness.h"
-#include "engine/ui/Text.h"
-#include "engine/ui/UILabel.h"
+#include "engine/ui/elements/Text.h"
+#include "engine/ui/widgets/UILabel.h"
 
 namespace {
 

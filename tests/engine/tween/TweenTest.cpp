@@ -11,7 +11,7 @@
 #include "engine/tween/TweenAlpha.h"
 #include "engine/tween/TweenPosition.h"
 #include "engine/tween/TweenRotation.h"
-#include "engine/ui/UISprite.h"
+#include "engine/ui/widgets/UISprite.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include "SoftRaster.h"
 #include "engine/core/Log.h"
 #include "engine/ui/InterfaceArt.h"
-#include "engine/ui/UIAtlas.h"
-#include "engine/ui/UIAtlasBuilder.h"
+#include "engine/ui/widgets/UIAtlas.h"
+#include "engine/ui/widgets/UIAtlasBuilder.h"
 
 namespace uitest {
 namespace {

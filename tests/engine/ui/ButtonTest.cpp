@@ -1,10 +1,10 @@
 // Buttons: taps reach their handlers with the pressed object; pressed and disabled looks.
 
 #include "UiFixture.h"
-#include "engine/ui/UIEventListener.h"
-#include "engine/ui/UIScrollView.h"
-#include "engine/ui/UIProgressBar.h"
-#include "engine/ui/UIToggle.h"
+#include "engine/ui/widgets/UIEventListener.h"
+#include "engine/ui/widgets/UIScrollView.h"
+#include "engine/ui/widgets/UIProgressBar.h"
+#include "engine/ui/widgets/UIToggle.h"
 
 namespace uitest {
 namespace {

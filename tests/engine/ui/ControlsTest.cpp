@@ -1,12 +1,12 @@
 // Input fields, toggles, sliders, progress bars and grids as a player uses them.
 
 #include "UiFixture.h"
-#include "engine/ui/UIGrid.h"
-#include "engine/ui/UIInput.h"
-#include "engine/ui/UILabel.h"
-#include "engine/ui/UIProgressBar.h"
-#include "engine/ui/UISlider.h"
-#include "engine/ui/UIToggle.h"
+#include "engine/ui/widgets/UIGrid.h"
+#include "engine/ui/widgets/UIInput.h"
+#include "engine/ui/widgets/UILabel.h"
+#include "engine/ui/widgets/UIProgressBar.h"
+#include "engine/ui/widgets/UISlider.h"
+#include "engine/ui/widgets/UIToggle.h"
 
 namespace uitest {
 namespace {

@@ -4,8 +4,8 @@
 
 #include "UiFixture.h"
 #include "engine/ui/InterfaceArt.h"
-#include "engine/ui/UILabel.h"
-#include "engine/ui/UIProgressBar.h"
+#include "engine/ui/widgets/UILabel.h"
+#include "engine/ui/widgets/UIProgressBar.h"
 
 namespace uitest {
 

@@ -7,8 +7,8 @@
 #include "DemoPanel.h"
 #include "UiFixture.h"
 #include "engine/ui/InterfaceArt.h"
-#include "engine/ui/UILabel.h"
-#include "engine/ui/UIProgressBar.h"
+#include "engine/ui/widgets/UILabel.h"
+#include "engine/ui/widgets/UIProgressBar.h"
 
 namespace uitest {
 namespace {

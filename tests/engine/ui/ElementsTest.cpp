@@ -2,12 +2,12 @@
 // texts whose refresh can be held, sliders and buttons.
 
 #include "UiFixture.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/ImageElement.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/Slider.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/elements/Button.h"
+#include "engine/ui/elements/Canvas.h"
+#include "engine/ui/elements/ImageElement.h"
+#include "engine/ui/elements/RectTransform.h"
+#include "engine/ui/elements/Slider.h"
+#include "engine/ui/elements/Text.h"
 
 namespace uitest {
 namespace {

@@ -8,8 +8,8 @@
 #include <string>
 
 #include "engine/render/Texture2D.h"
-#include "engine/ui/UiDrawList.h"
-#include "engine/ui/UiImage.h"
+#include "engine/ui/draw/UiDrawList.h"
+#include "engine/ui/draw/UiImage.h"
 
 namespace uitest {
 

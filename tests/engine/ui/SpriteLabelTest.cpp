@@ -4,8 +4,8 @@
 
 #include "UiFixture.h"
 #include "engine/core/Log.h"
-#include "engine/ui/UILabel.h"
-#include "engine/ui/Utf8.h"
+#include "engine/ui/widgets/UILabel.h"
+#include "engine/ui/draw/Utf8.h"
 
 namespace uitest {
 namespace {

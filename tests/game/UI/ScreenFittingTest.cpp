@@ -14,8 +14,8 @@
 #include "engine/core/SceneManager.h"
 #include "engine/platform/headless/HeadlessPlatform.h"
 #include "engine/render/Camera.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/ui/elements/Canvas.h"
+#include "engine/ui/elements/RectTransform.h"
 #include "game/Ads/AdsManagerFixture.h"
 #include "game/GameFixture.h"
 

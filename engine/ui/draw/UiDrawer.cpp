@@ -1,0 +1,85 @@
+#include "engine/ui/draw/UiDrawer.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "engine/platform/Platform.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/Texture2D.h"
+
+namespace engine {
+
+std::shared_ptr<Texture2D> UiDrawer::TextureFor(const UiImageRef& image) {
+  if (!image) return nullptr;
+  Entry& e = cache_[image->id()];
+  if (!e.texture || e.texture->width() != image->width() || e.texture->height() != image->height()) {
+    e.texture = std::make_shared<Texture2D>(std::max(image->width(), 1), std::max(image->height(), 1));
+    e.texture->wrapMode = TextureWrapMode::Clamp;
+    e.texture->name = "interface";
+    e.version = 0;
+  }
+  e.image = image;
+  if (e.version != image->version()) {
+    // Interface pictures keep their rows from the top, the renderer's from the bottom.
+    const auto& src = image->pixels();
+    auto& dst = e.texture->rawData();
+    size_t row = static_cast<size_t>(image->width()) * 4;
+    int h = image->height();
+    if (dst.size() == src.size())
+      for (int y = 0; y < h; ++y) std::memcpy(&dst[(h - 1 - y) * row], &src[y * row], row);
+    e.texture->Apply();
+    e.version = image->version();
+  }
+  return e.texture;
+}
+
+void UiDrawer::Draw(const UiDrawList& list) {
+  if (list.empty() || !Graphics::Available()) return;
+  ScreenSize s = World::Get().platform().Screen();
+  Vector2 screen{static_cast<float>(s.width), static_cast<float>(s.height)};
+  bool gui = list.space() == UiDrawList::Space::GuiPixels;
+  // Layout units to screen pixels: both axes scale by the same factor, the layout being as wide
+  // as the screen.
+  float k = gui || list.size().x <= 0 ? 1 : screen.x / list.size().x;
+  const auto& verts = list.vertices();
+  const auto& idx = list.indices();
+  ScreenBatch batch;
+  batch.topLeftOrigin = gui;
+  for (const UiDrawCommand& cmd : list.commands()) {
+    if (cmd.indexCount == 0) continue;
+    std::shared_ptr<Texture2D> own;
+    const Texture* tex = nullptr;
+    if (cmd.texture.image()) {
+      own = TextureFor(cmd.texture.image());
+      tex = own.get();
+    } else if (cmd.texture.gpu()) {
+      tex = cmd.texture.gpu().get();
+    }
+    batch.texture = tex;
+    batch.clip = cmd.clipped ? Rect{cmd.clip.x * k, cmd.clip.y * k, cmd.clip.width * k, cmd.clip.height * k}
+                             : Rect{0, 0, 0, 0};
+    if (cmd.clipped && (batch.clip.width <= 0 || batch.clip.height <= 0)) continue;  // clipped away
+    batch.vertices.clear();
+    batch.indices.clear();
+    // The command's vertices, renumbered from 0.
+    std::map<uint32_t, uint32_t> remap;
+    for (uint32_t i = cmd.firstIndex; i < cmd.firstIndex + cmd.indexCount; ++i) {
+      uint32_t v = idx[i];
+      auto [it, fresh] = remap.emplace(v, static_cast<uint32_t>(batch.vertices.size()));
+      if (fresh) {
+        const UiVertex& u = verts[v];
+        batch.vertices.push_back({u.position * k, {u.uv.x, 1 - u.uv.y}, u.color});
+      }
+      batch.indices.push_back(it->second);
+    }
+    Graphics::DrawScreen(batch);
+  }
+}
+
+void UiDrawer::EndOfFrame() {
+  // Pictures nobody holds any more give their textures back.
+  for (auto it = cache_.begin(); it != cache_.end();)
+    it = it->second.image.expired() ? cache_.erase(it) : std::next(it);
+}
+
+}  // namespace engine

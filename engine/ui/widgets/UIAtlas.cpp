@@ -1,0 +1,85 @@
+#include "engine/ui/widgets/UIAtlas.h"
+
+#include <mutex>
+
+#include "engine/core/Log.h"
+#include "engine/ui/InterfaceArt.h"
+#include "engine/ui/widgets/UIAtlasBuilder.h"
+
+namespace engine {
+namespace {
+
+struct Registered {
+  UIAtlas::Builder builder;
+  float pixelsPerUnit = 2;
+  UIAtlasRef built;
+};
+
+struct Registry {
+  std::mutex mutex;
+  std::map<std::string, Registered, std::less<>> atlases;
+};
+
+Registry& R() {
+  static Registry r;
+  return r;
+}
+
+}  // namespace
+
+const char* const UIAtlas::kInterface = "Interface";
+
+UIAtlas::UIAtlas(std::string name, UiImageRef texture, float pixelsPerUnit)
+    : name_(std::move(name)), texture_(std::move(texture)), pixelsPerUnit_(pixelsPerUnit > 0 ? pixelsPerUnit : 1) {}
+
+const UISpriteData* UIAtlas::GetSprite(std::string_view name) const {
+  auto it = sprites_.find(name);
+  return it == sprites_.end() ? nullptr : &it->second;
+}
+
+std::vector<std::string> UIAtlas::SpriteNames() const {
+  std::vector<std::string> out;
+  for (auto& [name, s] : sprites_) out.push_back(name);
+  return out;
+}
+
+void UIAtlas::AddSprite(const UISpriteData& sprite) { sprites_[sprite.name] = sprite; }
+
+void UIAtlas::Register(const std::string& name, Builder builder, float pixelsPerUnit) {
+  std::lock_guard lock(R().mutex);
+  R().atlases[name] = Registered{std::move(builder), pixelsPerUnit, nullptr};
+}
+
+bool UIAtlas::IsRegistered(const std::string& name) {
+  std::lock_guard lock(R().mutex);
+  return R().atlases.count(name) > 0 || name == kInterface;
+}
+
+UIAtlasRef UIAtlas::Find(const std::string& name) {
+  Builder builder;
+  float ppu = 2;
+  {
+    std::lock_guard lock(R().mutex);
+    auto it = R().atlases.find(name);
+    if (it == R().atlases.end() && name == kInterface) {
+      it = R().atlases.emplace(name, Registered{&InterfaceArt::Draw, InterfaceArt::kPixelsPerUnit, nullptr}).first;
+    }
+    if (it == R().atlases.end()) {
+      Log::Warning(Cat("[ui] no atlas named \"", name, "\""));
+      return nullptr;
+    }
+    if (it->second.built) return it->second.built;
+    builder = it->second.builder;
+    ppu = it->second.pixelsPerUnit;
+  }
+  // Build outside the lock: a builder may look up other atlases.
+  UIAtlasBuilder b;
+  if (builder) builder(b);
+  UIAtlasRef atlas = b.Build(name, ppu);
+  std::lock_guard lock(R().mutex);
+  auto& entry = R().atlases[name];
+  if (!entry.built) entry.built = atlas;
+  return entry.built;
+}
+
+}  // namespace engine
