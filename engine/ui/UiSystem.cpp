@@ -1,6 +1,7 @@
 #include "engine/ui/UiSystem.h"
 
 #include <algorithm>
+#include <cmath>
 #include <tuple>
 
 #include "engine/core/GameObject.h"
@@ -141,7 +142,7 @@ Vector2 PressOffset(Transform* t, ToLayout&& toLayout) {
 
 // Moves geometry by less than a pixel so that its origin lands on a whole screen pixel.
 Vector2 PixelSnap(Vector2 layoutOrigin) {
-  float perPixel = UIRoot::kLayoutWidth / UiSystem::ScreenPixels().x;
+  float perPixel = UIRoot::kLayoutWidth / UiSystem::InterfaceArea().width;
   Vector2 px = layoutOrigin / perPixel;
   return (glm::round(px) - px) * perPixel;
 }
@@ -171,6 +172,13 @@ Vector2 UiSystem::ScreenPixels() {
   if (!w) return {480, 800};
   ScreenSize s = w->platform().Screen();
   return {static_cast<float>(std::max(s.width, 1)), static_cast<float>(std::max(s.height, 1))};
+}
+
+Rect UiSystem::InterfaceArea() {
+  const Vector2 s = ScreenPixels();
+  const float widest = std::round(s.y * UIRoot::kLayoutWidth / UIRoot::kLayoutMinHeight);
+  if (s.x <= widest) return {0, 0, s.x, s.y};
+  return {std::floor((s.x - widest) / 2), 0, std::max(widest, 1.0f), s.y};
 }
 
 void UiSystem::AddWidget(UIWidget* w) { AddUnique(widgets_, w); }
@@ -336,8 +344,8 @@ bool UiSystem::RaycastToolkit(Vector2 screen, UIHit& hit) {
   }
   for (auto& r : roots_)
     if (r && r->isActiveAndEnabled()) r->UpdateScale();
-  Vector2 px = ScreenPixels();
-  Vector2 l = screen * (UIRoot::kLayoutWidth / px.x);
+  const Rect area = InterfaceArea();
+  Vector2 l = (screen - area.position()) * (UIRoot::kLayoutWidth / area.width);
   UIWidget* best = nullptr;
   DrawKey bestKey{};
   Matrix4 toLayout = cam->WorldToLayoutMatrix();
@@ -414,7 +422,7 @@ std::vector<UIWidget*> UiSystem::WidgetsInDrawOrder() const {
 void UiSystem::DrawToolkit(UiDrawList& list) {
   UICamera* cam = eventCamera();
   if (!cam) return;
-  float pixelsPerLayout = ScreenPixels().x / UIRoot::kLayoutWidth;
+  float pixelsPerLayout = InterfaceArea().width / UIRoot::kLayoutWidth;
   Matrix4 toLayout = cam->WorldToLayoutMatrix();
   std::function<Vector2(Vector3)> project = [&toLayout](Vector3 p) { return Vector2(toLayout * Vector4(p, 1)); };
   UiMesh mesh;
