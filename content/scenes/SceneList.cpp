@@ -2,6 +2,7 @@
 
 #include "content/scenes/RenderDemo.h"
 #include "content/scenes/RoomShells.h"
+#include "content/scenes/ShotScenes.h"
 #include "content/scenes/StartupScenes.h"
 #include "content/scenes/TalkBackDemo.h"
 #include "content/ui/HudPreview.h"
@@ -23,6 +24,7 @@ void RegisterScenes() {
   SceneRegistry::Register("RenderDemo", BuildRenderDemo);
   SceneRegistry::Register("TalkBackDemo", BuildTalkBackDemo);
   RegisterHudPreviews();
+  RegisterShotScenes();
 }
 
 }  // namespace content

@@ -497,7 +497,7 @@ void UiSystem::Render() {
   }
   // With a renderer drawing, the interface goes over the cameras' pictures.
   if (drawEveryFrame_ || Graphics::Available()) BuildDrawList();
-  if (Graphics::Available()) World::Get().GetSystem<UiDrawer>().Draw(drawList_);
+  if (Graphics::Available()) World::Get().GetSystem<UiDrawer>().Draw(drawList_, InterfaceArea());
 }
 
 }  // namespace engine

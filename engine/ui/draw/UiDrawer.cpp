@@ -6,7 +6,6 @@
 #include "engine/platform/Platform.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Texture2D.h"
-#include "engine/ui/UiSystem.h"
 
 namespace engine {
 
@@ -35,11 +34,15 @@ std::shared_ptr<Texture2D> UiDrawer::TextureFor(const UiImageRef& image) {
 }
 
 void UiDrawer::Draw(const UiDrawList& list) {
+  ScreenSize s = World::Get().platform().Screen();
+  Draw(list, {0, 0, static_cast<float>(s.width), static_cast<float>(s.height)});
+}
+
+void UiDrawer::Draw(const UiDrawList& list, const Rect& area) {
   if (list.empty() || !Graphics::Available()) return;
   bool gui = list.space() == UiDrawList::Space::GuiPixels;
   // Layout units to screen pixels: both axes scale by the same factor, the layout being as wide
-  // as the interface's area, which may be a column in the middle of the screen.
-  const Rect area = UiSystem::InterfaceArea();
+  // as the area it is drawn into.
   float k = gui || list.size().x <= 0 ? 1 : area.width / list.size().x;
   const Vector2 origin = gui ? Vector2{0, 0} : area.position();
   const auto& verts = list.vertices();
