@@ -23,6 +23,7 @@
 #include "engine/platform/headless/HeadlessPlatform.h"
 #include "engine/platform/sdl/SdlPlatform.h"
 #include "engine/render/ScreenCapture.h"
+#include "engine/time/WallClock.h"
 
 namespace {
 
@@ -167,6 +168,12 @@ int main(int argc, char** argv) {
       }
       platform = std::move(sdl);
     }
+  }
+  // A capture draws the same picture on any day: its wall clock stands still at a fixed time.
+  if (o.screenshot) {
+    auto clock = std::make_shared<engine::ManualClock>();
+    clock->SetLocal(2026, 6, 1, 12);
+    engine::WallClock::SetSource(clock);
   }
   engine::Engine engine(std::move(platform), eo);
 

@@ -134,8 +134,9 @@ UIPanelfoodshop* BuildFoodShop(GameObject* uiRoot) {
   root->AddComponent<UIPanel>()->SetDepth(kShopDepth);
   shop->_game_obj = root;
 
-  // The veil takes the taps that would reach the room behind.
-  UISprite* veil = UIFactory::Sprite(root, "Veil", "white", {0, 0}, {480, 1400}, 0);
+  // The veil takes the taps that would reach the room behind; it is larger than any screen, so
+  // that it also covers the room beside a letter-boxed interface.
+  UISprite* veil = UIFactory::Sprite(root, "Veil", "white", {0, 0}, {2400, 2400}, 0);
   veil->SetColor(Color(0.16f, 0.10f, 0.06f, 0.45f));
   UIFactory::Sprite(root, "Card", "panel", {0, kCardY}, {kCardW, kCardH}, 1);
 

@@ -14,6 +14,7 @@
 #include "engine/ads/AdPart.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/device/Screen.h"
 #include "engine/platform/headless/HeadlessPlatform.h"
 #include "engine/render/Camera.h"
 #include "engine/storage/Prefs.h"
@@ -220,4 +221,18 @@ TEST_F(ScreenShapeTest, TheRoomCameraFitsTheNewShape) {
   EXPECT_NEAR(camera->fieldOfView, 75, 1e-3);
   Resize({480, 800});
   EXPECT_NEAR(camera->fieldOfView, 60, 1e-3);
+}
+
+// Turning a phone on its side swaps the screen's sides from the next frame; the room lays its
+// HUD out for the new shape in that frame, and again when the phone is turned back.
+TEST_F(ScreenShapeTest, ARotationFitsTheRoomAgain) {
+  StartIn(1);
+  engine::Screen::SetOrientation(engine::ScreenOrientation::LandscapeLeft);
+  h().Step(2);
+  ASSERT_EQ(engine::Screen::width(), 750);
+  ExpectFits({750, 450});
+  engine::Screen::SetOrientation(engine::ScreenOrientation::Portrait);
+  h().Step(2);
+  ASSERT_EQ(engine::Screen::width(), 450);
+  ExpectFits({450, 750});
 }
