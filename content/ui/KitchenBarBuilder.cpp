@@ -7,7 +7,9 @@
 #include "UI/PanelSceneKitchen.h"
 #include "content/ui/FoodArt.h"
 #include "content/ui/WidgetParts.h"
+#include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
+#include "engine/device/Screen.h"
 #include "engine/core/Log.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
@@ -60,6 +62,18 @@ Vector2 CloseUpLayoutPoint(Vector3 world) {
   const float t = std::tan(glm::radians(kFieldOfView / 2)) * forward;
   return {d.x / (t * aspect) * halfWidth, up / t * halfHeight};
 }
+
+// Keeps the flight's end over the bowl as the close-up shows it, in the flight's frame (the card's,
+// kCard above the bottom edge), on every screen shape.
+class BowlLanding : public Behaviour {
+ public:
+  void Awake() override { Screen::resized().Add(this, &BowlLanding::Place); }
+  void Place() {
+    const Vector2 card{kCard.x, -UIRoot::LayoutHeight() / 2 + kCard.y};
+    const Vector2 at = CloseUpLayoutPoint(Vector3{kBowlX, 0.3f, kBowlZ}) - card;
+    transform()->SetLocalPosition({at.x, at.y, 0});
+  }
+};
 
 // One carousel slot: a white tile that eats its food when tapped, the picture standing in it
 // (sliding in from the neighbouring slot) and the count box.
@@ -207,8 +221,8 @@ PanelSceneKitchen* BuildKitchenBar(GameObject* uiRoot, S room) {
   aboveBottom(flight, kCard);
   flight->AddComponent<UIPanel>()->SetDepth(7);
   const Vector3 bowl{kBowlX, 0, kBowlZ};
-  const Vector2 landing = CloseUpLayoutPoint(bowl + Vector3(0, 0.3f, 0)) - Vector2(kCard.x, bottom + kCard.y);
-  bar->sprite_end = Group(flight, "SpriteEnd", landing);
+  bar->sprite_end = Group(flight, "SpriteEnd");
+  bar->sprite_end->AddComponent<BowlLanding>()->Place();
   UISprite* flying = UIFactory::Sprite(flight, "SnapFood", "food_2_1", {0, 0}, {64, 64}, 1, kFoodAtlas);
   flying->SetType(UISprite::Type::Simple);
   auto* fly = flying->gameObject()->AddComponent<TweenPosition>();

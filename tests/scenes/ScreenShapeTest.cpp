@@ -236,3 +236,25 @@ TEST_F(ScreenShapeTest, ARotationFitsTheRoomAgain) {
   ASSERT_EQ(engine::Screen::width(), 450);
   ExpectFits({450, 750});
 }
+
+// After a resize the food still flies to where the bowl shows: the flight's end is where a
+// kitchen started at that size puts it.
+TEST_F(ScreenShapeTest, TheFoodStillFliesToTheBowl) {
+  const char* end = "UI Root/KitchenBar/Flight/SpriteEnd";
+  for (Size s : {Size{1000, 560}, Size{360, 780}, Size{768, 1024}}) {
+    SCOPED_TRACE(testing::Message() << s.w << "x" << s.h);
+    Fresh();
+    h().platform().SetScreen({s.w, s.h});
+    StartIn(2);
+    // In layout units: the end within its flight, the flight within the bar.
+    auto where = [&] {
+      engine::Transform* t = h().Find(end)->transform();
+      return t->localPosition() + t->parent()->localPosition();
+    };
+    const engine::Vector3 fresh = where();
+    Fresh();
+    StartIn(2);
+    Resize(s);
+    EXPECT_LT(engine::Distance(where(), fresh), 0.01f) << fresh.x << ", " << fresh.y;
+  }
+}
