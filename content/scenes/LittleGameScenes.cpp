@@ -6,13 +6,12 @@
 #include "LittleGame/LittleGameExit.h"
 #include "LittleGame/LittleGamePlaceholder.h"
 #include "content/scenes/KeptControllers.h"
-#include "content/scenes/SceneAudio.h"
+#include "content/scenes/SceneParts.h"
 #include "content/ui/LittleGameArt.h"
 #include "content/ui/PlayGameBuilder.h"
 #include "content/ui/WidgetParts.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/render/Camera.h"
 #include "engine/ui/InterfaceArt.h"
 #include "engine/ui/widgets/UIButton.h"
 #include "engine/ui/widgets/UIFactory.h"
@@ -28,15 +27,6 @@ using widgets::On;
 using widgets::Text;
 using Ads = LittleGameExit::AdsRule;
 using Pay = LittleGameExit::PayRule;
-
-void MakeBackdropCamera(Color background) {
-  GameObject* cam = GameObject::Create("Main Camera");
-  cam->tag = "MainCamera";
-  auto* camera = cam->AddComponent<Camera>();
-  camera->clearFlags = CameraClearFlags::SolidColor;
-  camera->backgroundColor = background;
-  camera->cullingMask = 0;
-}
 
 struct Game {
   const char* title;
