@@ -52,6 +52,11 @@ const Game kGames[9] = {
 
 }  // namespace
 
+void MakeLittleGameFrame(BackKey backKey) {
+  MakeKeptControllers();
+  if (backKey == BackKey::ToRoom) GameObject::Create("LittleGameControl")->AddComponent<LittleGameControl>();
+}
+
 void BuildSelectLittleGameScene() {
   MakeKeptControllers();
   MakeBackdropCamera(InterfaceArt::kCream);
@@ -65,13 +70,12 @@ void BuildLittleGamePlaceholder(int n) {
     n = 1;
   }
   const Game& game = kGames[n - 1];
-  MakeKeptControllers();
+  MakeLittleGameFrame(game.readsBackKey ? BackKey::ReadByGame : BackKey::ToRoom);
   MakeBackdropCamera(game.backdrop);
   RegisterLittleGameArt();
 
   GameObject* controller = GameObject::Create("GameController");
   auto* placeholder = controller->AddComponent<LittleGamePlaceholder>(game.ads, game.pay, game.readsBackKey);
-  if (!game.readsBackKey) GameObject::Create("LittleGameControl")->AddComponent<LittleGameControl>();
 
   GameObject* uiRoot = UIFactory::Root("UI Root");
   GameObject* root = Group(uiRoot, "Game");
