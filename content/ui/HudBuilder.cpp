@@ -93,6 +93,10 @@ UIHUD* BuildHud(GameObject* uiRoot, S room) {
   strip->ContainerToolkitUI = placeholder->transform();
   strip->Offset = {0, -banner / 2, 0};
   topBar->_ads_top = placeholder->gameObject();
+  // The bar's own door to the little games, under the coins.
+  UIButton* topGames = IconButton(topAds, "ButtonGames", {205, top - 158}, 56, "button_green", "gamepad");
+  On(topGames, Ref<UIPanelTopAds>(topBar), [](UIPanelTopAds& t, GameObject*) { t.OpenGameScene(); });
+  BelowBanner(topGames->gameObject(), {205, -158});
 
   // ---- the HUD ----
   GameObject* hudObject = Group(uiRoot, "HUD");

@@ -108,7 +108,7 @@ class ScreenShapeTest : public gametest::GameTest {
   }
   std::vector<Control> Controls() {
     std::vector<Control> out;
-    for (const char* root : {"UI Root/HUD/Root", "UI Root/KitchenBar/Root"})
+    for (const char* root : {"UI Root/TopAds", "UI Root/HUD/Root", "UI Root/KitchenBar/Root"})
       if (GameObject* go = h().Find(root)) Collect(go->transform(), root, out);
     return out;
   }
