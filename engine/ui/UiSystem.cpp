@@ -176,9 +176,13 @@ Vector2 UiSystem::ScreenPixels() {
 
 Rect UiSystem::InterfaceArea() {
   const Vector2 s = ScreenPixels();
-  const float widest = std::round(s.y * UIRoot::kLayoutWidth / UIRoot::kLayoutMinHeight);
+  float widest = std::round(s.y * UIRoot::kLayoutWidth / UIRoot::kLayoutMinHeight);
   if (s.x <= widest) return {0, 0, s.x, s.y};
-  return {std::floor((s.x - widest) / 2), 0, std::max(widest, 1.0f), s.y};
+  // Whole pixels on both sides, and the column's centre the screen's, where every camera that
+  // converts interface points (the renderer's one beside the interface camera too) has it.
+  if (std::fmod(s.x - widest, 2.0f) != 0) widest -= 1;
+  if (widest < 1) widest = std::fmod(s.x, 2.0f) == 0 ? 2.0f : 1.0f;  // a sliver of a screen
+  return {(s.x - widest) / 2, 0, widest, s.y};
 }
 
 void UiSystem::AddWidget(UIWidget* w) { AddUnique(widgets_, w); }
