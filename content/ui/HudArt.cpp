@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/ui/InterfaceArt.h"
+#include "content/ui/InterfaceArt.h"
 #include "engine/ui/widgets/UIAtlas.h"
 #include "engine/ui/widgets/UIAtlasBuilder.h"
 #include "engine/ui/draw/UiPainter.h"

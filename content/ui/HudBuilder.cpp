@@ -11,7 +11,7 @@
 #include "engine/audio/ClipRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/tween/TweenAlpha.h"
-#include "engine/ui/InterfaceArt.h"
+#include "content/ui/InterfaceArt.h"
 #include "engine/ui/widgets/UIButton.h"
 #include "engine/ui/widgets/UIFactory.h"
 #include "engine/ui/widgets/UILabel.h"

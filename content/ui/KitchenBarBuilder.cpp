@@ -14,7 +14,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Primitives.h"
 #include "engine/tween/TweenPosition.h"
-#include "engine/ui/InterfaceArt.h"
+#include "content/ui/InterfaceArt.h"
 #include "engine/ui/widgets/UIButton.h"
 #include "engine/ui/widgets/UIFactory.h"
 #include "engine/ui/widgets/UILabel.h"

@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "content/ui/InterfaceLook.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
@@ -39,6 +40,7 @@ void BuildBusyHud() {
 class InterfaceFixture {
  public:
   InterfaceFixture() {
+    content::InstallInterfaceLook();  // the game's atlas, where "coin" lives
     SceneRegistry::Register("BusyHud", BuildBusyHud);
     h.Load("BusyHud");
     h.Step();

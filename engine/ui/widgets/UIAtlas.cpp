@@ -3,8 +3,8 @@
 #include <mutex>
 
 #include "engine/core/Log.h"
-#include "engine/ui/InterfaceArt.h"
 #include "engine/ui/widgets/UIAtlasBuilder.h"
+#include "engine/ui/widgets/UIPlainArt.h"
 
 namespace engine {
 namespace {
@@ -62,7 +62,8 @@ UIAtlasRef UIAtlas::Find(const std::string& name) {
     std::lock_guard lock(R().mutex);
     auto it = R().atlases.find(name);
     if (it == R().atlases.end() && name == kInterface) {
-      it = R().atlases.emplace(name, Registered{&InterfaceArt::Draw, InterfaceArt::kPixelsPerUnit, nullptr}).first;
+      // Nobody set a look: the engine's plain pieces.
+      it = R().atlases.emplace(name, Registered{&UIPlainArt::Draw, UIPlainArt::kPixelsPerUnit, nullptr}).first;
     }
     if (it == R().atlases.end()) {
       Log::Warning(Cat("[ui] no atlas named \"", name, "\""));

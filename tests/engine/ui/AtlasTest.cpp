@@ -4,9 +4,10 @@
 
 #include "SoftRaster.h"
 #include "engine/core/Log.h"
-#include "engine/ui/InterfaceArt.h"
 #include "engine/ui/widgets/UIAtlas.h"
 #include "engine/ui/widgets/UIAtlasBuilder.h"
+#include "engine/ui/widgets/UIFactory.h"
+#include "engine/ui/widgets/UIPlainArt.h"
 
 namespace uitest {
 namespace {
@@ -41,6 +42,20 @@ TEST(AtlasTest, InterfaceAtlasHasEveryNamedSpriteDrawn) {
   EXPECT_EQ(atlas->GetSprite("coin")->width / atlas->pixelsPerUnit(), 48);
   EXPECT_TRUE(atlas->GetSprite("panel")->HasBorder());
   EXPECT_TRUE(WritePng(*atlas->texture(), std::filesystem::path(PETHOME_BINARY_DIR) / "screenshots" / "interface_atlas.png"));
+}
+
+TEST(AtlasTest, PlainAtlasHoldsEverySpriteOfThePlainLook) {
+  // Without a game's look the factory's pieces still find their sprites, each with a picture.
+  UIAtlasBuilder b;
+  UIPlainArt::Draw(b);
+  UIAtlasRef atlas = b.Build("Plain", UIPlainArt::kPixelsPerUnit);
+  const UIFactory::Look plain;
+  for (const std::string& name : {plain.button, plain.barBackground, plain.barForeground, plain.toggleOff,
+                                  plain.toggleOn, plain.field, std::string("panel"), std::string("white")}) {
+    const UISpriteData* s = atlas->GetSprite(name);
+    ASSERT_NE(s, nullptr) << name;
+    EXPECT_GT(OpaquePixels(*atlas, *s), s->width * s->height / 20) << name;
+  }
 }
 
 TEST(AtlasTest, PackedSpritesDoNotOverlapAndKeepTheirPixels) {

@@ -6,7 +6,7 @@
 #include "SoftRaster.h"
 #include "DemoPanel.h"
 #include "UiFixture.h"
-#include "engine/ui/InterfaceArt.h"
+#include "content/ui/InterfaceArt.h"
 #include "engine/ui/widgets/UILabel.h"
 #include "engine/ui/widgets/UIProgressBar.h"
 
