@@ -4,9 +4,9 @@
 #include <cmath>
 
 #include "content/ui/InterfaceArt.h"
+#include "engine/ui/draw/UiPainter.h"
 #include "engine/ui/widgets/UIAtlas.h"
 #include "engine/ui/widgets/UIAtlasBuilder.h"
-#include "engine/ui/draw/UiPainter.h"
 
 namespace content {
 namespace {

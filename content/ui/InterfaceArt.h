@@ -43,8 +43,8 @@ class InterfaceArt {
 
   // The shape of a panel or button: soft shadow 4 units down, body, lighter 3-unit top edge.
   // `scale` is pixels per unit; the body fills the picture but for the shadow's room.
-  static void DrawRaisedBox(engine::UIAtlasBuilder& builder, const char* name, engine::Color body, float radiusUnits, int sizeUnits,
-                            float scale = kPixelsPerUnit);
+  static void DrawRaisedBox(engine::UIAtlasBuilder& builder, const char* name, engine::Color body, float radiusUnits,
+                            int sizeUnits, float scale = kPixelsPerUnit);
   // A colour made lighter (t > 0, toward white) or darker (t < 0, toward black).
   static engine::Color Shade(engine::Color c, float t);
 };

@@ -13,12 +13,12 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
 #include "engine/testing/Harness.h"
+#include "engine/ui/UiSystem.h"
 #include "engine/ui/widgets/UIButton.h"
 #include "engine/ui/widgets/UICamera.h"
 #include "engine/ui/widgets/UIFactory.h"
 #include "engine/ui/widgets/UILabel.h"
 #include "engine/ui/widgets/UIPanel.h"
-#include "engine/ui/UiSystem.h"
 
 namespace {
 

@@ -6,10 +6,12 @@ namespace engine {
 namespace {
 
 void Box(UIAtlasBuilder& b, const char* name, Color fill, Color edge) {
-  b.Draw(name, 32, 32, [=](UiPainter& p) {
-    p.FillRoundedRect({0, 0, 32, 32}, 6, edge);
-    p.FillRoundedRect({2, 2, 28, 28}, 4, fill);
-  }, {8, 8, 8, 8});
+  b.Draw(name, 32, 32,
+         [=](UiPainter& p) {
+           p.FillRoundedRect({0, 0, 32, 32}, 6, edge);
+           p.FillRoundedRect({2, 2, 28, 28}, 4, fill);
+         },
+         {8, 8, 8, 8});
 }
 
 }  // namespace

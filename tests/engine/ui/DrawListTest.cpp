@@ -3,8 +3,8 @@
 
 #include <cmath>
 
-#include "SoftRaster.h"
 #include "DemoPanel.h"
+#include "SoftRaster.h"
 #include "UiFixture.h"
 #include "content/ui/InterfaceArt.h"
 #include "engine/ui/widgets/UILabel.h"
