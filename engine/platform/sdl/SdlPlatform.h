@@ -41,6 +41,7 @@ class SdlPlatform : public Platform, public AudioPlatform {
 
   bool Headless() const override { return false; }
   bool PumpEvents() override;
+  void RequestQuit() override { quit_ = true; }
   double FrameSeconds() override;
   void EndFrame(int targetFrameRate) override;
   ScreenSize Screen() const override;
@@ -49,6 +50,7 @@ class SdlPlatform : public Platform, public AudioPlatform {
   std::filesystem::path ExecutableDir() const override;
   std::filesystem::path DefaultDataDir() const override;
 
+  AudioPlatform* Audio() override { return this; }
   std::unique_ptr<AudioDevice> CreateAudioDevice() override;
   std::unique_ptr<MicrophoneDevice> CreateMicrophoneDevice() override;
 
