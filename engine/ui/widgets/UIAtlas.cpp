@@ -46,8 +46,14 @@ std::vector<std::string> UIAtlas::SpriteNames() const {
 void UIAtlas::AddSprite(const UISpriteData& sprite) { sprites_[sprite.name] = sprite; }
 
 void UIAtlas::Register(const std::string& name, Builder builder, float pixelsPerUnit) {
+  using Drawing = void (*)(UIAtlasBuilder&);
   std::lock_guard lock(R().mutex);
-  R().atlases[name] = Registered{std::move(builder), pixelsPerUnit, nullptr};
+  Registered& entry = R().atlases[name];
+  // The game sets its look again at every restart of a test harness; drawing takes a while.
+  const Drawing* was = entry.builder.target<Drawing>();
+  const Drawing* now = builder.target<Drawing>();
+  if (was && now && *was == *now && entry.pixelsPerUnit == pixelsPerUnit) return;
+  entry = Registered{std::move(builder), pixelsPerUnit, nullptr};
 }
 
 bool UIAtlas::IsRegistered(const std::string& name) {

@@ -40,7 +40,8 @@ class UIAtlas {
 
   // ---- atlases by name ----
   using Builder = std::function<void(UIAtlasBuilder&)>;
-  // Registers (or replaces) the builder of an atlas; a built copy of the same name is dropped.
+  // Registers (or replaces) the builder of an atlas; a built copy of the same name is dropped,
+  // unless the builder is the same function (and pixels per unit) as before.
   static void Register(const std::string& name, Builder builder, float pixelsPerUnit = 2);
   // The atlas, built on first use; null with a warning for a name nobody registered.
   static UIAtlasRef Find(const std::string& name);

@@ -58,6 +58,29 @@ TEST(AtlasTest, PlainAtlasHoldsEverySpriteOfThePlainLook) {
   }
 }
 
+void DrawDot(UIAtlasBuilder& b) {
+  b.Draw("dot", 4, 4, [](UiPainter& p) { p.Clear(Color::white); });
+}
+
+void DrawRing(UIAtlasBuilder& b) {
+  b.Draw("ring", 8, 8, [](UiPainter& p) { p.StrokeCircle({4, 4}, 3, 1, Color::white); });
+}
+
+TEST(AtlasTest, RegisteringTheSameDrawingAgainKeepsTheAtlasAndAnotherReplacesIt) {
+  UIAtlas::Register("Again", &DrawDot, 1);
+  UIAtlasRef first = UIAtlas::Find("Again");
+  UIAtlas::Register("Again", &DrawDot, 1);
+  EXPECT_EQ(UIAtlas::Find("Again"), first);
+  UIAtlas::Register("Again", &DrawDot, 2);  // another scale is another picture
+  UIAtlasRef scaled = UIAtlas::Find("Again");
+  EXPECT_NE(scaled, first);
+  EXPECT_EQ(scaled->pixelsPerUnit(), 2);
+  UIAtlas::Register("Again", &DrawRing, 2);
+  UIAtlasRef ring = UIAtlas::Find("Again");
+  EXPECT_TRUE(ring->HasSprite("ring"));
+  EXPECT_FALSE(ring->HasSprite("dot"));
+}
+
 TEST(AtlasTest, PackedSpritesDoNotOverlapAndKeepTheirPixels) {
   UIAtlasBuilder b;
   Color colors[] = {Color::red, Color::green, Color::blue, Color::yellow};
