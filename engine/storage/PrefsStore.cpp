@@ -321,6 +321,7 @@ void PrefsStore::Close() {
   notSaving_ = false;
   unusable_.clear();
   reported_.clear();
+  failedWrites_.clear();
 }
 
 bool PrefsStore::MoveAside() {
@@ -359,6 +360,7 @@ void PrefsStore::NotSaving(std::string_view why) {
 void PrefsStore::Saved() {
   if (!notSaving_ || readOnly_) return;
   notSaving_ = false;
+  failedWrites_.clear();
   Log::Info(Cat("[prefs] progress is being saved again to ", path_.string()));
 }
 
@@ -366,8 +368,11 @@ void PrefsStore::HandleFailure(int code, std::string_view what, bool writing) {
   const std::string why = Cat(what, " failed: ", db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(code));
   if (writing && !notSaving_)
     NotSaving(why);
-  else
+  else if (!writing)
     Log::Error(Cat("[prefs] ", why));
+  else if (failedWrites_.emplace(what).second)
+    // Each key once while saving is off: a room start alone writes a dozen of them.
+    Log::Warning(Cat("[prefs] ", why, "; the value is kept for this session only"));
   const int primary = code & 0xff;
   if (recovering_ || batchDepth_ > 0 || path_.empty() || readOnly_ || !MeansDamaged(primary)) return;
 

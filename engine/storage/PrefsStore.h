@@ -13,7 +13,8 @@
 // indexes beside the prefs table are left alone: the file is still ours.
 // A file that cannot be written (an I/O error, a full disk, a read-only file or folder, a lock
 // held by another process) is left exactly as it is: its rows are read without locks or log, and
-// one error says that progress is not being saved and why; every write that fails is reported.
+// one error says that progress is not being saved and why; every key whose write fails is
+// reported (once while saving is off).
 // When nothing can be read the store lives in memory for the session.
 // A stored row of another kind, or out of its kind's range (an int beyond 32 bits, a finite value
 // beyond float), reads as the default, is reported once with its key, and is
@@ -125,7 +126,7 @@ class PrefsStore {
   int batchDepth_ = 0;
   bool batchFailed_ = false;
   std::string openError_;
-  std::set<std::string, std::less<>> unusable_, reported_;
+  std::set<std::string, std::less<>> unusable_, reported_, failedWrites_;
   Observer* observer_ = nullptr;
   // Counts successful opens, so a write can tell that a failure replaced the file.
   int generation_ = 0;

@@ -6,19 +6,20 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sqlite3.h>
-#include <sys/mount.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <fstream>
 #include <iterator>
 
+#include "SmallDisk.h"
 #include "TempDir.h"
 #include "engine/core/Log.h"
 #include "engine/storage/Prefs.h"
 #include "engine/storage/PrefsStore.h"
 
 using namespace engine;
+using engine::testing_support::SmallDisk;
 using engine::testing_support::TempDir;
 namespace fs = std::filesystem;
 
@@ -52,39 +53,6 @@ void SaveCoins(const fs::path& dir) {
   ASSERT_TRUE(store.SetString("GameData_PlayerName", "Rex"));
 }
 
-// A small file system of its own (a tmpfs), which a test can fill up or make read-only. Needs
-// the right to mount; without it the test is skipped.
-class SmallDisk {
- public:
-  SmallDisk() {
-    if (geteuid() != 0) return;
-    if (mount("pethome-test", dir_.Path().c_str(), "tmpfs", 0, "size=1m") != 0) return;
-    mounted_ = true;
-  }
-  ~SmallDisk() {
-    if (mounted_) umount2(dir_.Path().c_str(), MNT_DETACH);
-  }
-  bool Mounted() const { return mounted_; }
-  fs::path Path() const { return dir_.Path() / "data"; }
-
-  // Takes every free byte of the disk.
-  void Fill() {
-    std::ofstream out(dir_ / "filler", std::ios::binary);
-    const std::string block(4096, 'x');
-    while (out.write(block.data(), std::streamsize(block.size())) && out.flush()) {
-    }
-  }
-  void Free() { fs::remove(dir_ / "filler"); }
-  bool Remount(bool readOnly) {
-    return mount("pethome-test", dir_.Path().c_str(), "tmpfs", MS_REMOUNT | (readOnly ? MS_RDONLY : 0), "size=1m") ==
-           0;
-  }
-
- private:
-  TempDir dir_;
-  bool mounted_ = false;
-};
-
 }  // namespace
 
 // A full disk at start: SQLite cannot even grow the write-ahead log's shared memory and answers
@@ -108,11 +76,13 @@ TEST(PrefsUnwritable, AFullDiskKeepsTheSaveAndItsCoinsAfterSpaceFrees) {
     EXPECT_EQ(store.GetString("GameData_PlayerName"), "Rex");
     EXPECT_FALSE(store.SetInt("GameData_current_coin", 490));
     EXPECT_FALSE(store.SetInt("GameData_current_coin", 480));
+    EXPECT_FALSE(store.SetString("GameData_PlayerName", "Max"));
     EXPECT_EQ(store.GetInt("GameData_current_coin", 100), 500);
   }
   EXPECT_EQ(log.Count("progress is not being saved"), 1);
   EXPECT_TRUE(log.Contains(LogLevel::Error, "progress is not being saved: "));
-  EXPECT_EQ(log.Count("writing \"GameData_current_coin\" failed"), 2) << "every refused write is reported";
+  EXPECT_EQ(log.Count("writing \"GameData_current_coin\" failed"), 1) << "each refused key is reported, once";
+  EXPECT_EQ(log.Count("writing \"GameData_PlayerName\" failed"), 1);
   EXPECT_FALSE(log.Contains("damaged"));
   EXPECT_TRUE(NothingMovedAside(disk.Path()));
   EXPECT_EQ(ReadBytes(disk.Path() / "prefs.sqlite"), before);
