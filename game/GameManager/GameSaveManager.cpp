@@ -74,35 +74,26 @@ std::vector<std::vector<bool>> StartingFlags(std::span<const int> kind_num) {
 // ---- reading and writing values that may not be usable ----
 
 int GameSaveManager::ReadInt(std::string_view key, int def, bool nonNegative) {
-  const int value = Prefs::GetInt(key, def);
-  if (Prefs::HoldsUnusable(key)) return StandIn(key, def);
-  if (nonNegative && value < 0) {
-    if (reportedUnusable_.emplace(key).second)
-      Log::Warning(Cat("[GameSaveManager] \"", key, "\" holds ", value,
-                       ", below 0; it reads as 0 and the stored row is kept"));
-    return StandIn(key, 0);
-  }
-  standIns_.erase(std::string(key));
-  return value;
+  return static_cast<int>(Usable(key, Prefs::GetInt(key, def), def, nonNegative));
 }
 
 float GameSaveManager::ReadFloat(std::string_view key, float def, bool nonNegative) {
-  const float value = Prefs::GetFloat(key, def);
-  if (Prefs::HoldsUnusable(key)) return static_cast<float>(StandIn(key, def));
-  if (!std::isfinite(value)) {
-    if (reportedUnusable_.emplace(key).second)
-      Log::Warning(Cat("[GameSaveManager] \"", key, "\" holds ", value, "; it reads as ", def,
-                       " and the stored row is kept"));
-    return static_cast<float>(StandIn(key, def));
+  return static_cast<float>(Usable(key, Prefs::GetFloat(key, def), def, nonNegative));
+}
+
+double GameSaveManager::Usable(std::string_view key, double value, double def, bool nonNegative) {
+  // The store has reported a row of another kind or out of range already.
+  if (Prefs::HoldsUnusable(key)) return StandIn(key, def);
+  const bool finite = std::isfinite(value);
+  if (finite && !(nonNegative && value < 0)) {
+    standIns_.erase(std::string(key));
+    return value;
   }
-  if (nonNegative && value < 0) {
-    if (reportedUnusable_.emplace(key).second)
-      Log::Warning(Cat("[GameSaveManager] \"", key, "\" holds ", value,
-                       ", below 0; it reads as 0 and the stored row is kept"));
-    return static_cast<float>(StandIn(key, 0));
-  }
-  standIns_.erase(std::string(key));
-  return value;
+  const double used = finite ? 0 : def;
+  if (reportedUnusable_.emplace(key).second)
+    Log::Warning(Cat("[GameSaveManager] \"", key, "\" holds ", value, finite ? ", below 0" : ", not a finite number",
+                     "; it reads as ", used, " and the stored row is kept"));
+  return StandIn(key, used);
 }
 
 double GameSaveManager::StandIn(std::string_view key, double value) {

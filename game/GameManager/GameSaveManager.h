@@ -157,6 +157,7 @@ class GameSaveManager : public Singleton<GameSaveManager> {
   void WriteInt(std::string_view key, int value);
   void WriteFloat(std::string_view key, float value);
   void WriteBool(std::string_view key, bool value);
+  double Usable(std::string_view key, double value, double def, bool nonNegative);
   double StandIn(std::string_view key, double value);
   bool KeepsStoredRow(std::string_view key, double value);
 

@@ -10,11 +10,13 @@
 #include "engine/storage/PrefsStore.h"
 #include "engine/storage/Resources.h"
 #include "engine/storage/SmallDisk.h"
+#include "engine/storage/StoreFiles.h"
 #include "engine/testing/Harness.h"
 
 namespace {
 
 using engine::testing::Harness;
+using engine::testing_support::NothingMovedAside;
 
 // One start of the game on the data folder: the living room, settled.
 int CoinsAtStart(const std::filesystem::path& dir, const std::function<void(Harness&)>& play = {}) {
@@ -27,11 +29,6 @@ int CoinsAtStart(const std::filesystem::path& dir, const std::function<void(Harn
   return coins;
 }
 
-bool NothingMovedAside(const std::filesystem::path& dir) {
-  for (const auto& entry : std::filesystem::directory_iterator(dir))
-    if (entry.path().filename().string().find("damaged") != std::string::npos) return false;
-  return true;
-}
 
 }  // namespace
 

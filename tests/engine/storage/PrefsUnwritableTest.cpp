@@ -13,37 +13,23 @@
 #include <iterator>
 
 #include "SmallDisk.h"
+#include "StoreFiles.h"
 #include "TempDir.h"
 #include "engine/core/Log.h"
 #include "engine/storage/Prefs.h"
 #include "engine/storage/PrefsStore.h"
 
 using namespace engine;
+using engine::testing_support::NothingMovedAside;
+using engine::testing_support::ReadBytes;
+using engine::testing_support::RunSql;
 using engine::testing_support::SmallDisk;
 using engine::testing_support::TempDir;
 namespace fs = std::filesystem;
 
 namespace {
 
-std::string ReadBytes(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
 
-bool NothingMovedAside(const fs::path& dir) {
-  for (const auto& entry : fs::directory_iterator(dir))
-    if (entry.path().filename().string().find("damaged") != std::string::npos) return false;
-  return true;
-}
-
-void RunSql(const fs::path& file, const char* sql) {
-  sqlite3* db = nullptr;
-  ASSERT_EQ(sqlite3_open(file.string().c_str(), &db), SQLITE_OK);
-  char* error = nullptr;
-  EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, &error), SQLITE_OK) << (error ? error : "");
-  sqlite3_free(error);
-  sqlite3_close(db);
-}
 
 // A store closed with 500 coins and a name in dir.
 void SaveCoins(const fs::path& dir) {

@@ -9,9 +9,11 @@
 
 #include "GameManager/GameSaveManager.h"
 #include "engine/storage/PrefsStore.h"
+#include "engine/storage/StoreFiles.h"
 #include "game/ProgressFixture.h"
 
 using engine::Prefs;
+using engine::testing_support::RunSql;
 
 namespace {
 
@@ -30,14 +32,6 @@ std::string RawRow(const std::filesystem::path& file, const std::string& key) {
   return row;
 }
 
-void RunSql(const std::filesystem::path& file, const std::string& sql) {
-  sqlite3* db = nullptr;
-  ASSERT_EQ(sqlite3_open(file.string().c_str(), &db), SQLITE_OK);
-  char* error = nullptr;
-  EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &error), SQLITE_OK) << (error ? error : "");
-  sqlite3_free(error);
-  sqlite3_close(db);
-}
 
 class UnusableSavedValuesTest : public gametest::ProgressTest {
  protected:
