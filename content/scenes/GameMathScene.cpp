@@ -158,7 +158,7 @@ void MakeQuiz(GameObject* canvas, Game* game) {
   game->scoreValue = Counter(quiz, "Score", "Score", {-330, 740});
   game->bestScoreValue = Counter(quiz, "Best", "Best", {0, 740});
   game->coinValue = Counter(quiz, "Coins", "Coins", {330, 740});
-  Image(quiz, "CoinIcon", "coin", {250, 780}, {50, 50}, false);
+  Image(quiz, "CoinIcon", "coin", {222, 780}, {50, 50}, false);
 
   // The time bar: not for dragging.
   ImageElement* back = Image(quiz, "TimeBar", "bar_bg", {0, 560}, {940, 60}, true);

@@ -241,7 +241,7 @@ GameObject* Sheet(GameObject* uiRoot, const std::string& name, const std::string
   root->AddComponent<UIPanel>()->SetDepth(depth);
   UISprite* veil = UIFactory::Sprite(root, "Veil", "white", {0, 0}, {480, 1400}, 0);
   veil->SetColor(Color(0.16f, 0.10f, 0.06f, 0.45f));
-  UIFactory::Sprite(root, "Card", "panel", {0, 20}, {400, 420}, 1);
+  UIFactory::Sprite(root, "Card", "panel", {0, 0}, {400, 480}, 1);
   Text(root, "Title", title, {0, 180}, 32, true, 3);
   return root;
 }
