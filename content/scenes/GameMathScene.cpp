@@ -16,7 +16,7 @@
 #include "engine/audio/Synth.h"
 #include "engine/core/GameObject.h"
 #include "engine/device/Settings.h"
-#include "engine/ui/InterfaceArt.h"
+#include "content/ui/InterfaceArt.h"
 #include "engine/ui/elements/Button.h"
 #include "engine/ui/elements/Canvas.h"
 #include "engine/ui/elements/ImageElement.h"

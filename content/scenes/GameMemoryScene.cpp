@@ -18,7 +18,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture2D.h"
-#include "engine/ui/InterfaceArt.h"
+#include "content/ui/InterfaceArt.h"
 #include "engine/ui/draw/UiImage.h"
 #include "engine/ui/draw/UiPainter.h"
 #include "engine/ui/widgets/UIButton.h"

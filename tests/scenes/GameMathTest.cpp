@@ -15,29 +15,22 @@
 #include "LittleGame/GameMath/scripts/GameMathController.h"
 #include "LittleGame/GameMath/scripts/SoundController.h"
 #include "LittleGame/GameMath/scripts/TextUnicode.h"
-#include "engine/ads/AdPlaceholder.h"
-#include "engine/ads/AdScript.h"
-#include "engine/ads/StandInAdService.h"
-#include "engine/ads/StandInVideoAdService.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/SceneManager.h"
 #include "engine/device/DeviceSystem.h"
 #include "engine/device/ScriptedOpener.h"
 #include "engine/storage/Prefs.h"
-#include "engine/testing/HarnessUi.h"
 #include "engine/ui/elements/ImageElement.h"
 #include "engine/ui/elements/RectTransform.h"
 #include "engine/ui/elements/Slider.h"
 #include "engine/ui/elements/Text.h"
-#include "game/GameFixture.h"
+#include "LittleGameSceneFixture.h"
 
 namespace {
 
 using namespace engine;
 using Game = GameMathController;
 
-constexpr const char* kCoinKey = "GameData_current_coin";
 const std::string kTimes = "\xC3\x97", kDivide = "\xC3\xB7";
 
 struct Question {
@@ -64,16 +57,8 @@ Question Read(const std::string& shown) {
   return q;
 }
 
-class GameMathTest : public gametest::GameTest {
+class GameMathTest : public littlegame::LittleGameSceneTest {
  protected:
-  void SetUp() override {
-    GameTest::SetUp();
-    StandInAdService::Get().ScriptInit({AdScript::Init::Complete, 0.0});
-    StandInAdService::Get().SetDefaultLoad({AdScript::Load::Ad, 0.0});
-    StandInVideoAdService::Get().ScriptInit({AdScript::Init::Complete, 0.0});
-    StandInVideoAdService::Get().SetDefaultLoad({AdScript::Load::Ad, 0.0});
-    Prefs::SetInt(kCoinKey, 100);
-  }
   void Open() {
     h().Load("GameMath");
     h().Step(5);
@@ -87,14 +72,9 @@ class GameMathTest : public gametest::GameTest {
     GameObject* go = GameObject::Find("GameMathController");
     return go ? go->GetComponent<Game>() : nullptr;
   }
-  bool Tap(const std::string& path) { return engine::testing::TapWidget(h(), path); }
-  static std::string Shown(const std::string& path) { return GameObject::Find(path)->GetComponent<Text>()->text(); }
-  static bool Visible(const char* path) {
-    GameObject* go = GameObject::Find(path);
-    return go && go->activeInHierarchy();
-  }
-  static std::string Expression() { return Shown("Canvas/Game/Expression"); }
-  static std::string Answer(int i) { return Shown("Canvas/Game/Answer" + std::to_string(i) + "/Text"); }
+  static std::string TextAt(const std::string& path) { return GameObject::Find(path)->GetComponent<Text>()->text(); }
+  static std::string Expression() { return TextAt("Canvas/Game/Expression"); }
+  static std::string Answer(int i) { return TextAt("Canvas/Game/Answer" + std::to_string(i) + "/Text"); }
   // The button that shows the right answer, as a player works it out.
   static int RightButton() {
     const std::string right = std::to_string(Read(Expression()).Answer());
@@ -114,7 +94,6 @@ class GameMathTest : public gametest::GameTest {
     if (wait) h().Advance(0.25);
     return Tap("Canvas/Game/Answer" + std::to_string(i));
   }
-  static int Purse() { return Prefs::GetInt(kCoinKey, -1); }
 };
 
 }  // namespace
@@ -178,8 +157,8 @@ TEST_F(GameMathTest, RightAndWrongAnswers) {
     ASSERT_TRUE(Choose(RightButton(), false));
     EXPECT_NEAR(Bar() - before, level == 1 ? 0.17f : 0.156f, 0.005f);
     EXPECT_EQ(game()->score, 10 * level);
-    EXPECT_EQ(Shown("Canvas/Game/Score/Value"), std::to_string(10 * level));
-    EXPECT_EQ(Shown("Canvas/Game/Coins/Value"), "1");
+    EXPECT_EQ(TextAt("Canvas/Game/Score/Value"), std::to_string(10 * level));
+    EXPECT_EQ(TextAt("Canvas/Game/Coins/Value"), "1");
 
     const std::string question = Expression();
     const float beforeWrong = Bar();
@@ -230,7 +209,7 @@ TEST_F(GameMathTest, BestScoreSavedAtOrAboveTheBest) {
   Prefs::SetInt("bestScore", 20);
   Open();
   Play();
-  EXPECT_EQ(Shown("Canvas/Game/Best/Value"), "20");
+  EXPECT_EQ(TextAt("Canvas/Game/Best/Value"), "20");
   ASSERT_TRUE(Choose(RightButton()));
   EXPECT_EQ(Prefs::GetInt("bestScore", 0), 20);
   Prefs::SetInt("bestScore", 0);  // a stale copy: the game compares with what it read
@@ -238,7 +217,7 @@ TEST_F(GameMathTest, BestScoreSavedAtOrAboveTheBest) {
   EXPECT_EQ(Prefs::GetInt("bestScore", 0), 20) << "equal to the best is saved";
   ASSERT_TRUE(Choose(RightButton()));
   EXPECT_EQ(Prefs::GetInt("bestScore", 0), 30);
-  EXPECT_EQ(Shown("Canvas/Game/Best/Value"), "30");
+  EXPECT_EQ(TextAt("Canvas/Game/Best/Value"), "30");
 }
 
 // The bar empties in 10 s: the game is over once, the result shows score and coins, and the
@@ -249,17 +228,17 @@ TEST_F(GameMathTest, EmptyBarEndsTheGameAndPaysItsCoins) {
   for (int i = 0; i < 3; ++i) ASSERT_TRUE(Choose(RightButton()));
   ASSERT_TRUE(Choose(WrongButton()));
   ASSERT_TRUE(h().RunUntil([&] { return !game()->isPlaying; }, 15));
-  EXPECT_TRUE(Visible("Canvas/Fail"));
-  EXPECT_FALSE(Visible("Canvas/Game"));
-  EXPECT_EQ(Shown("Canvas/Fail/Score"), "30");
-  EXPECT_EQ(Shown("Canvas/Fail/Coins"), "3");
+  EXPECT_TRUE(Shown("Canvas/Fail"));
+  EXPECT_FALSE(Shown("Canvas/Game"));
+  EXPECT_EQ(TextAt("Canvas/Fail/Score"), "30");
+  EXPECT_EQ(TextAt("Canvas/Fail/Coins"), "3");
   EXPECT_EQ(Purse(), 103);
   h().Advance(2);
   EXPECT_EQ(Purse(), 103) << "paid once";
 
   ASSERT_TRUE(Tap("Canvas/Fail/Play"));
   EXPECT_EQ(game()->coin, 0);
-  EXPECT_EQ(Shown("Canvas/Game/Coins/Value"), "0");
+  EXPECT_EQ(TextAt("Canvas/Game/Coins/Value"), "0");
   EXPECT_NEAR(Bar(), 1.0f, 0.02f);
   ASSERT_TRUE(Choose(RightButton()));
   ASSERT_TRUE(h().RunUntil([&] { return !game()->isPlaying; }, 15));
@@ -288,20 +267,12 @@ TEST_F(GameMathTest, MenuAndLeavingPayNothing) {
   ASSERT_TRUE(Choose(RightButton()));
   ASSERT_TRUE(Tap("Canvas/Game/Menu"));
   EXPECT_FALSE(game()->isPlaying);
-  EXPECT_TRUE(Visible("Canvas/Menu"));
+  EXPECT_TRUE(Shown("Canvas/Menu"));
   h().Advance(12);
   EXPECT_EQ(Purse(), 100);
   ASSERT_TRUE(Tap("Canvas/Menu/Back"));
   bool advertised = false;
-  ASSERT_TRUE(h().RunUntil(
-      [&] {
-        if (AdPlaceholder* card = AdPlaceholder::Showing()) {
-          advertised = true;
-          card->Close();
-        }
-        return SceneManager::ActiveSceneName() == "SelectLittleGameScene";
-      },
-      5));
+  ASSERT_TRUE(ReachesMenu(&advertised));
   EXPECT_TRUE(advertised);
   EXPECT_EQ(Purse(), 100);
 }

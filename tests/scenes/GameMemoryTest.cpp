@@ -15,37 +15,22 @@
 #include "LittleGame/GameMemory/CardProperties.h"
 #include "LittleGame/GameMemory/GameMemeoyController.h"
 #include "engine/ads/AdPlaceholder.h"
-#include "engine/ads/AdScript.h"
-#include "engine/ads/StandInAdService.h"
 #include "engine/ads/StandInVideoAdService.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/SceneManager.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/storage/Prefs.h"
-#include "engine/testing/HarnessUi.h"
 #include "engine/ui/widgets/UILabel.h"
-#include "game/GameFixture.h"
+#include "LittleGameSceneFixture.h"
 
 namespace {
 
 using namespace engine;
 using Game = GameMemeoyController;
 
-constexpr const char* kCoinKey = "GameData_current_coin";
-
-class GameMemoryTest : public gametest::GameTest {
+class GameMemoryTest : public littlegame::LittleGameSceneTest {
  protected:
-  void SetUp() override {
-    GameTest::SetUp();
-    StandInAdService::Get().ScriptInit({AdScript::Init::Complete, 0.0});
-    StandInAdService::Get().SetDefaultLoad({AdScript::Load::Ad, 0.0});
-    StandInVideoAdService::Get().ScriptInit({AdScript::Init::Complete, 0.0});
-    StandInVideoAdService::Get().SetDefaultLoad({AdScript::Load::Ad, 0.0});
-    Prefs::SetInt(kCoinKey, 100);
-  }
-
   // The scene with its first deck dealt.
   void Open() {
     h().Load("GameMemory");
@@ -96,15 +81,9 @@ class GameMemoryTest : public gametest::GameTest {
     }
     Settle();
   }
-  static bool Shown(const char* path) {
-    GameObject* go = GameObject::Find(path);
-    return go && go->activeInHierarchy();
-  }
   static std::string Label(const char* path) {
     return GameObject::Find(path)->GetComponent<UILabel>()->text();
   }
-  static int Purse() { return Prefs::GetInt(kCoinKey, -1); }
-  bool Tap(const std::string& path) { return engine::testing::TapWidget(h(), path); }
   // Front drawn over back: the card shows its face.
   static bool ShowsFace(GameObject* card) {
     auto* front = card->transform()->Find("CardFront")->gameObject()->GetComponent<SpriteRenderer>();
@@ -164,8 +143,9 @@ TEST_F(GameMemoryTest, SolvedDeckScoresTheStepsUsedPlusOne) {
   EXPECT_EQ(Label("UI Root/GameMain/Best/Value"), "63");
   EXPECT_EQ(Prefs::GetInt("Memory_Score", 0), 63);
   EXPECT_EQ(game()->step, 4) << "the next deck is dealt with full steps";
-  EXPECT_EQ(Cards().size(), 4u);
-  EXPECT_TRUE(std::none_of(Cards().begin(), Cards().end(),
+  const std::vector<GameObject*> next = Cards();
+  EXPECT_EQ(next.size(), 4u);
+  EXPECT_TRUE(std::none_of(next.begin(), next.end(),
                            [](GameObject* c) { return c->GetComponent<CardProperties>()->Solved(); }));
 
   WasteSteps(2);
@@ -328,12 +308,9 @@ TEST_F(GameMemoryTest, LeavingPaysNothing) {
   Open();
   SolveDeck();
   ASSERT_TRUE(Tap("UI Root/GameMain/Back"));
-  ASSERT_TRUE(h().RunUntil(
-      [] {
-        if (AdPlaceholder* card = AdPlaceholder::Showing()) card->Close();
-        return SceneManager::ActiveSceneName() == "SelectLittleGameScene";
-      },
-      5));
+  bool advertised = false;
+  ASSERT_TRUE(ReachesMenu(&advertised));
+  EXPECT_TRUE(advertised);
   EXPECT_EQ(Purse(), 100);
 }
 
