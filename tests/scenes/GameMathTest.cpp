@@ -113,9 +113,10 @@ TEST_F(GameMathTest, QuestionsOfEachKindHoldTheirAnswer) {
       const Question q = Read(Expression());
       signs.insert(q.sign);
       EXPECT_EQ(Answer(game()->trueID), std::to_string(q.Answer())) << Expression();
-      for (int i = 0; i < 4; ++i)
-        EXPECT_EQ(GameObject::Find("Canvas/Game/Answer" + std::to_string(i) + "/Text")->GetComponent<Text>()->fontSize(),
-                  Game::GetFontSize(Answer(i)));
+      for (int i = 0; i < 4; ++i) {
+        const std::string text = "Canvas/Game/Answer" + std::to_string(i) + "/Text";
+        EXPECT_EQ(GameObject::Find(text)->GetComponent<Text>()->fontSize(), Game::GetFontSize(Answer(i)));
+      }
       const long L = level;
       if (q.sign == "+" || q.sign == "-" || q.sign == kTimes) {
         EXPECT_GE(q.first, 5 * L - 5);
