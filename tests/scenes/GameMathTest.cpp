@@ -17,6 +17,7 @@
 #include "LittleGame/GameMath/scripts/TextUnicode.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
 #include "engine/device/DeviceSystem.h"
 #include "engine/device/ScriptedOpener.h"
 #include "engine/storage/Prefs.h"
@@ -142,6 +143,47 @@ TEST_F(GameMathTest, QuestionsOfEachKindHoldTheirAnswer) {
       EXPECT_EQ(signs, std::set<std::string>{"+"});
     else
       EXPECT_EQ(signs, (std::set<std::string>{"+", "-", kTimes, kDivide}));
+  }
+}
+
+// The wrong choices of each kind of question, with the draws of its numbers set: the candidates
+// that would equal the right answer are replaced as the rules say.
+TEST_F(GameMathTest, WrongChoicesOfEachKind) {
+  struct Case {
+    const char* name;
+    int level;
+    std::vector<std::pair<int, int>> draws;  // (value, span): the operation (from level 2), then the numbers
+    std::string shown;
+    long right;
+    std::vector<long> wrong;
+  } cases[] = {
+      {"addition, x below y", 1, {{3, 10}, {4, 9}}, "3+5", 8, {2, 7, 9}},
+      {"addition from 0: y - x would be the answer", 1, {{0, 10}, {3, 9}}, "0+4", 4, {3, 5, 8}},
+      {"addition, x above y", 1, {{5, 10}, {1, 9}}, "5+2", 7, {3, 6, 8}},
+      {"subtraction", 2, {{1, 4}, {4, 10}, {3, 9}}, "9-4", 5, {4, 6, 13}},
+      {"multiplication", 2, {{2, 4}, {1, 10}, {2, 4}}, "6" + kTimes + "3", 18, {17, 19, 21}},
+      {"division", 2, {{3, 4}, {0, 10}, {2, 4}, {1, 4}}, "6" + kDivide + "2", 3, {4, 4, 12}},
+      {"division by 1 of 1", 2, {{3, 4}, {0, 10}, {0, 4}, {0, 4}}, "1" + kDivide + "1", 1, {0, 2, 2}},
+      {"division: d - y would be the answer", 2, {{3, 4}, {0, 10}, {1, 4}, {1, 4}}, "4" + kDivide + "2", 2, {3, 6, 8}},
+      {"division: d x y would be the answer", 2, {{3, 4}, {0, 10}, {1, 4}, {0, 4}}, "2" + kDivide + "1", 2, {1, 3, 4}},
+  };
+  Open();
+  Play();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<double> units;
+    for (auto [value, span] : c.draws) units.push_back((value + 0.5) / span);
+    game()->currentLevel = c.level;
+    Random::Script(units);
+    game()->Generate();
+    Random::ClearScript();
+    EXPECT_EQ(Expression(), c.shown);
+    EXPECT_EQ(Answer(game()->trueID), std::to_string(c.right));
+    std::vector<long> wrong;
+    for (int i = 0; i < 4; ++i)
+      if (i != game()->trueID) wrong.push_back(std::stol(Answer(i)));
+    std::sort(wrong.begin(), wrong.end());
+    EXPECT_EQ(wrong, c.wrong);
   }
 }
 
