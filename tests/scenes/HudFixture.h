@@ -8,6 +8,7 @@
 #include "Ads/MobileAdsManager.h"
 #include "GameController/RoomSceneTable.h"
 #include "UI/UIHUD.h"
+#include "content/Content.h"
 #include "content/scenes/MobileAdsObject.h"
 #include "content/ui/HudBuilder.h"
 #include "engine/ads/AdScript.h"
@@ -50,9 +51,8 @@ class HudTest : public gametest::NeedsTest {
 
   // Starts the game in room `id` and lets the services and the room start settle.
   void StartIn(int id) {
-    engine::Prefs::SetInt("GameData_current_scene_id", id);
-    h().Load(RoomSceneTable::GetRoomScene(id));
-    h().Step(40);
+    ASSERT_TRUE(content::StartAt(RoomSceneTable::GetRoomScene(id)));
+    h().Step(41);
   }
 
   engine::StandInAdService& ads() { return engine::StandInAdService::Get(); }

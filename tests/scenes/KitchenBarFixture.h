@@ -19,6 +19,7 @@
 #include "engine/testing/HarnessUi.h"
 #include "engine/ui/widgets/UILabel.h"
 #include "engine/ui/widgets/UISprite.h"
+#include "content/Content.h"
 #include "game/GameFixture.h"
 
 namespace kitchentest {
@@ -41,8 +42,8 @@ class KitchenBarTest : public gametest::GameTest {
     for (const char* key : kNeedKeys) engine::Prefs::SetFloat(key, need);
     if (eat >= 0) engine::Prefs::SetFloat(kNeedKeys[1], eat);
     engine::Prefs::SetString(kFoodKey, foods);
-    engine::Prefs::SetInt("GameData_current_scene_id", id);
-    h().Load(RoomScene(id));
+    ASSERT_TRUE(content::StartAt(RoomScene(id)));
+    h().Step();
     h().Advance(0.7);
   }
   static std::string RoomScene(int id) {

@@ -7,11 +7,11 @@
 #include <cmath>
 #include <string>
 
-#include "GameController/RoomSceneTable.h"
 #include "PetRoomFixture.h"
 #include "UIManager/CameraControl.h"
 #include "UIManager/GLIptController.h"
 #include "UIManager/UIController.h"
+#include "content/Content.h"
 #include "Util/DoorOpen.h"
 #include "Util/TouchSpot.h"
 #include "engine/audio/ClipRegistry.h"
@@ -35,11 +35,8 @@ class RoomInputTest : public PetRoomTest {
   // garden's pet ends its start run, the bedroom's has its close-up open.
   void StartRoom(const std::string& scene) {
     SaveEveryNeed(50);
-    // The room is the saved current room, as after a room change.
-    for (int id = 1; RoomSceneTable::IsRoom(id); ++id)
-      if (RoomSceneTable::GetRoomScene(id) == scene) Prefs::SetInt("GameData_current_scene_id", id);
-    h.Load(scene);
-    h.Step();
+    ASSERT_TRUE(content::StartAt(scene));
+    h.Step(2);
     ASSERT_NE(Pet(), nullptr);
     h.Advance(3);
   }
