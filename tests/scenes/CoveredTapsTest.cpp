@@ -1,8 +1,7 @@
-// What covers the room takes the touches that land on it: the open food shop
-// (its empty parts and its veil included), the kitchen bar's card, and every
-// full-screen advertisement card with its dimmed backdrop. Only what they leave
-// uncovered reaches the room and the HUD. Played on the real room scenes with
-// taps at tables of points.
+// What covers the room takes the touches that land on it: the open food shop (its empty parts and
+// its veil included), the kitchen bar's card, and every full-screen advertisement card with its
+// dimmed backdrop. Only what they leave uncovered reaches the room and the HUD. Played on the real
+// room scenes with taps at tables of points.
 
 #include <gtest/gtest.h>
 
@@ -22,6 +21,7 @@
 #include "engine/device/Screen.h"
 #include "engine/ui/widgets/UIRoot.h"
 #include "tests/scenes/FoodShopFixture.h"
+#include "tests/scenes/HudFixture.h"
 
 namespace foodshoptest {
 namespace {
@@ -32,19 +32,12 @@ class CoveredTapsTest : public FoodShopTest {
  protected:
   void SetUp() override {
     FoodShopTest::SetUp();
-    // Every advertisement is ready at once and stays on screen until the player
-    // closes it.
-    ads().ScriptInit({engine::AdScript::Init::Complete, 0.0});
-    ads().SetDefaultLoad({engine::AdScript::Load::Ad, 0.0});
-    video().ScriptInit({engine::AdScript::Init::Complete, 0.0});
-    video().SetDefaultLoad({engine::AdScript::Load::Ad, 0.0});
+    hudtest::AdsReadyAtOnce();
   }
   void Fresh() {
     TearDown();
     SetUp();
   }
-  engine::StandInAdService& ads() { return engine::StandInAdService::Get(); }
-  engine::StandInVideoAdService& video() { return engine::StandInVideoAdService::Get(); }
 
   // A point of the 480-wide layout (from the screen's centre) in screen pixels.
   static Vector2 Layout(float x, float y) {
@@ -55,9 +48,8 @@ class CoveredTapsTest : public FoodShopTest {
   Vector2 RoomButton(int id) { return *engine::testing::WidgetScreenPoint(h(), Hud() + std::to_string(id)); }
   static std::string Hud() { return "UI Root/HUD/Root/DownButtons/"; }
 
-  // A tap at `p`: whether the room's handlers were told the finger lies on the
-  // interface while it was down, and then a few frames for whatever the tap set
-  // off.
+  // A tap at `p`: whether the room's handlers were told the finger lies on the interface while it
+  // was down, and then a few frames for whatever the tap set off.
   bool TapIsOnInterface(Vector2 p) {
     h().Press(p);
     h().Step();
@@ -75,9 +67,9 @@ struct Point {
   float x, y;  // layout units from the screen's centre
 };
 
-// The open shop covers the whole screen: its cart, its card's empty corners,
-// and the veil over the HUD's room buttons and doors take the tap; the room
-// stays, the shop stays open and no advertisement opens.
+// The open shop covers the whole screen: its cart, its card's empty corners, and the veil over the
+// HUD's room buttons and doors take the tap; the room stays, the shop stays open and no
+// advertisement opens.
 TEST_F(CoveredTapsTest, TheOpenFoodShopTakesEveryTapOnIt) {
   for (const char* scene : {"KitchenScene", "IndoorScene"}) {
     SCOPED_TRACE(scene);
@@ -119,8 +111,8 @@ TEST_F(CoveredTapsTest, TheOpenFoodShopTakesEveryTapOnIt) {
   }
 }
 
-// The kitchen bar's open carousel takes the taps on its card, the gaps between
-// its slots included; the room beside it is the room's.
+// The kitchen bar's open carousel takes the taps on its card, the gaps between its slots included;
+// the room beside it is the room's.
 TEST_F(CoveredTapsTest, TheKitchenBarTakesTapsOnItsCardOnly) {
   StartIn("KitchenScene", 5, 100, "0_1+1,1_0+2,2_3+1");
   ASSERT_TRUE(engine::testing::TapWidget(h(), "UI Root/KitchenBar/Root/ToggleFood"));
@@ -147,9 +139,9 @@ TEST_F(CoveredTapsTest, TheKitchenBarTakesTapsOnItsCardOnly) {
   EXPECT_EQ(SavedRoom(), 1);
 }
 
-// Each full-screen advertisement, shown over the living room: taps on its
-// dimmed backdrop, over the room buttons, the HUD's doors and the room, change
-// nothing and the card stays; once it is closed the room buttons work again.
+// Each full-screen advertisement, shown over the living room: taps on its dimmed backdrop, over the
+// room buttons, the HUD's doors and the room, change nothing and the card stays; once it is closed
+// the room buttons work again.
 TEST_F(CoveredTapsTest, AnAdvertisementTakesEveryTapOnItsBackdrop) {
   struct Format {
     const char* name;

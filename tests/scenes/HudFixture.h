@@ -26,6 +26,17 @@ namespace hudtest {
 
 using S = SceneStatusController::EnumSceneStatus;
 
+// Both advertising services start at once and have every advertisement ready at once; a card then
+// stays on screen until the player closes it.
+inline void AdsReadyAtOnce() {
+  engine::StandInAdService& ads = engine::StandInAdService::Get();
+  ads.ScriptInit({engine::AdScript::Init::Complete, 0.0});
+  ads.SetDefaultLoad({engine::AdScript::Load::Ad, 0.0});
+  engine::StandInVideoAdService& video = engine::StandInVideoAdService::Get();
+  video.ScriptInit({engine::AdScript::Init::Complete, 0.0});
+  video.SetDefaultLoad({engine::AdScript::Load::Ad, 0.0});
+}
+
 class HudTest : public gametest::NeedsTest {
  protected:
   void SetUp() override {
@@ -39,10 +50,7 @@ class HudTest : public gametest::NeedsTest {
       });
     for (const char* stub : {"SelectLittleGameScene", "ArgumentedReality", "DressScene"})
       engine::SceneRegistry::Register(stub, [] { engine::GameObject::Create("Stub"); });
-    ads().ScriptInit({engine::AdScript::Init::Complete, 0.0});
-    ads().SetDefaultLoad({engine::AdScript::Load::Ad, 0.0});
-    video().ScriptInit({engine::AdScript::Init::Complete, 0.0});
-    video().SetDefaultLoad({engine::AdScript::Load::Ad, 0.0});
+    AdsReadyAtOnce();
   }
   void Fresh() {
     TearDown();
