@@ -3,6 +3,7 @@
 // saved store and a screenshot show it).
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 
 #include <cstdlib>
@@ -107,6 +108,26 @@ TEST(CommandLine, AFrameCountEndsTheRun) {
     EXPECT_EQ(run.status, 0) << run.output;
     EXPECT_TRUE(fs::exists(shot));
   }
+}
+
+// The largest resident size of any run so far, in KB.
+long LargestRunKb() {
+  rusage usage{};
+  getrusage(RUSAGE_CHILDREN, &usage);
+  return usage.ru_maxrss;
+}
+
+// A long offscreen run stays the size of a short one: the frames drawn do not pile up.
+TEST(CommandLine, AnOffscreenRunDoesNotGrowWithItsFrames) {
+  DataDir data;
+  const fs::path shot = data.path() / "shot.png";
+  const Outcome shortRun = Pethome("--scene RenderDemo --frames 60 --screenshot '" + shot.string() + "'", data);
+  if (NoGraphicsHere(shortRun)) GTEST_SKIP() << "no GL context here";
+  ASSERT_EQ(shortRun.status, 0) << shortRun.output;
+  const long shortKb = LargestRunKb();
+  const Outcome longRun = Pethome("--scene RenderDemo --frames 660 --screenshot '" + shot.string() + "'", data);
+  ASSERT_EQ(longRun.status, 0) << longRun.output;
+  EXPECT_LT(LargestRunKb() - shortKb, 64 * 1024) << "600 more frames, from " << shortKb << " KB";
 }
 
 // A start in the kitchen on a fresh data folder saves the kitchen as the current room, so no
