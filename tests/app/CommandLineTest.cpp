@@ -44,12 +44,12 @@ struct Outcome {
 };
 
 // Runs pethome with `args` (shell words) on `data`, stopped after 60 s, on the offscreen video
-// driver and the silent audio one.
-Outcome Pethome(const std::string& args, const DataDir& data) {
+// driver and the silent audio one; `environment` (shell assignments) comes first.
+Outcome Pethome(const std::string& args, const DataDir& data, const std::string& environment = "") {
   const fs::path out = data.path() / "output.txt";
-  const std::string command = "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy timeout 60 '" PETHOME_BINARY_DIR
-                              "/pethome' --data-dir '" +
-                              data.path().string() + "' " + args + " >'" + out.string() + "' 2>&1";
+  const std::string command = environment + " SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy timeout 60 '" +
+                              PETHOME_BINARY_DIR "/pethome' --data-dir '" + data.path().string() + "' " + args + " >'" +
+                              out.string() + "' 2>&1";
   const int raw = std::system(command.c_str());
   Outcome run;
   run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
@@ -121,11 +121,15 @@ long LargestRunKb() {
 TEST(CommandLine, AnOffscreenRunDoesNotGrowWithItsFrames) {
   DataDir data;
   const fs::path shot = data.path() / "shot.png";
-  const Outcome shortRun = Pethome("--scene RenderDemo --frames 60 --screenshot '" + shot.string() + "'", data);
+  // A sanitizer build holds freed memory back for a while; without that the sizes compare.
+  const std::string noQuarantine = "ASAN_OPTIONS=\"${ASAN_OPTIONS:+$ASAN_OPTIONS:}quarantine_size_mb=0\"";
+  const Outcome shortRun =
+      Pethome("--scene RenderDemo --frames 60 --screenshot '" + shot.string() + "'", data, noQuarantine);
   if (NoGraphicsHere(shortRun)) GTEST_SKIP() << "no GL context here";
   ASSERT_EQ(shortRun.status, 0) << shortRun.output;
   const long shortKb = LargestRunKb();
-  const Outcome longRun = Pethome("--scene RenderDemo --frames 660 --screenshot '" + shot.string() + "'", data);
+  const Outcome longRun =
+      Pethome("--scene RenderDemo --frames 660 --screenshot '" + shot.string() + "'", data, noQuarantine);
   ASSERT_EQ(longRun.status, 0) << longRun.output;
   EXPECT_LT(LargestRunKb() - shortKb, 64 * 1024) << "600 more frames, from " << shortKb << " KB";
 }

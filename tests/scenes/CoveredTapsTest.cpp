@@ -10,6 +10,10 @@
 
 #include "Ads/MobileAdsManager.h"
 #include "UI/PanelSceneKitchen.h"
+#include "UI/UIPanelDailyChallenges.h"
+#include "UI/UIPanelEarnMoney.h"
+#include "UI/UIPanelHowToPlay.h"
+#include "UI/UIPanelLaw.h"
 #include "UI/UIPanelfoodshop.h"
 #include "UIManager/UIController.h"
 #include "engine/ads/AdPart.h"
@@ -108,6 +112,46 @@ TEST_F(CoveredTapsTest, TheOpenFoodShopTakesEveryTapOnIt) {
     h().Tap(RoomButton(other));
     h().Step(2);
     EXPECT_EQ(SavedRoom(), other);
+  }
+}
+
+// The plain panels (earn coins, how to play, the legal text, the daily challenges) cover the room
+// with their veil: a tap on their card's empty parts, on the veil or over a room button changes
+// nothing behind them and leaves the panel open.
+TEST_F(CoveredTapsTest, APlainPanelTakesEveryTapOnIt) {
+  struct Panel {
+    const char* name;
+    std::function<void()> show;
+    std::function<bool()> isOn;
+  };
+  const Panel panels[] = {
+      {"EarnMoney", [] { UIPanelEarnMoney::Show(); }, [] { return bool(UIPanelEarnMoney::is_on); }},
+      {"HowToPlay", [] { UIPanelHowToPlay::Show(); }, [] { return bool(UIPanelHowToPlay::is_on); }},
+      {"Law", [] { UIPanelLaw::Show(); }, [] { return bool(UIPanelLaw::is_on); }},
+      {"DailyChallenges", [] { UIPanelDailyChallenges::Show(); }, [] { return bool(UIPanelDailyChallenges::is_on); }},
+  };
+  const Point points[] = {
+      {"the card's bottom-left corner", -196, -246}, {"the card's top-left corner", -196, 246},
+      {"the card's bottom-right corner", 196, -246}, {"the veil above the card", 0, 330},
+      {"the veil below the card", 120, -300},        {"the veil beside the card", 232, 0},
+  };
+  for (const Panel& panel : panels) {
+    SCOPED_TRACE(panel.name);
+    Fresh();
+    StartIn("IndoorScene", 5, 100);
+    panel.show();
+    h().Step();
+    ASSERT_TRUE(panel.isOn());
+    std::vector<Vector2> taps;
+    for (const Point& p : points) taps.push_back(Layout(p.x, p.y));
+    for (int id = 2; id <= 5; ++id) taps.push_back(RoomButton(id));
+    for (size_t i = 0; i < taps.size(); ++i) {
+      SCOPED_TRACE(i < std::size(points) ? points[i].where : "a room button");
+      EXPECT_TRUE(TapIsOnInterface(taps[i]));
+      EXPECT_EQ(Room(), "IndoorScene");
+      EXPECT_EQ(SavedRoom(), 1);
+      EXPECT_TRUE(panel.isOn());
+    }
   }
 }
 
