@@ -4,11 +4,13 @@
 #include "content/prefabs/PetPrefabs.h"
 #include "content/scenes/SceneList.h"
 #include "content/sounds/SoundList.h"
+#include "content/ui/InterfaceLook.h"
 #include "engine/core/SceneManager.h"
 
 namespace content {
 
 void Install() {
+  InstallInterfaceLook();
   RegisterScenes();
   RegisterSounds();
   PetPrefabs::Register();
