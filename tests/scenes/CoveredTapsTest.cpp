@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <span>
 #include <string>
 
 #include "Ads/MobileAdsManager.h"
@@ -31,6 +32,11 @@ namespace foodshoptest {
 namespace {
 
 using engine::Vector2;
+
+struct Point {
+  const char* where;
+  float x, y;  // layout units from the screen's centre
+};
 
 class CoveredTapsTest : public FoodShopTest {
  protected:
@@ -62,13 +68,24 @@ class CoveredTapsTest : public FoodShopTest {
     h().Step(3);
     return over;
   }
+  // Taps each point, then each room button from `firstRoom` to 5: every tap lies on the interface,
+  // and the room, its saved id and what `stillOpen` tells stay as they were.
+  void ExpectEveryTapTaken(std::span<const Point> points, int firstRoom, const std::function<bool()>& stillOpen) {
+    const std::string room = Room();
+    const int saved = SavedRoom();
+    std::vector<Vector2> taps;
+    for (const Point& p : points) taps.push_back(Layout(p.x, p.y));
+    for (int id = firstRoom; id <= 5; ++id) taps.push_back(RoomButton(id));
+    for (size_t i = 0; i < taps.size(); ++i) {
+      SCOPED_TRACE(i < points.size() ? points[i].where : "a room button");
+      EXPECT_TRUE(TapIsOnInterface(taps[i]));
+      EXPECT_EQ(Room(), room);
+      EXPECT_EQ(SavedRoom(), saved);
+      EXPECT_TRUE(stillOpen());
+    }
+  }
   static std::string Room() { return engine::SceneManager::ActiveSceneName(); }
   static int SavedRoom() { return engine::Prefs::GetInt("GameData_current_scene_id", 0); }
-};
-
-struct Point {
-  const char* where;
-  float x, y;  // layout units from the screen's centre
 };
 
 // The open shop covers the whole screen: its cart, its card's empty corners, and the veil over the
@@ -80,7 +97,6 @@ TEST_F(CoveredTapsTest, TheOpenFoodShopTakesEveryTapOnIt) {
     Fresh();
     StartIn(scene, 5, 100);
     OpenShop();
-    const int saved = SavedRoom();
     const Point points[] = {
         {"the cart", 0, -318},
         {"the card's bottom-right corner", 214, -340},
@@ -93,17 +109,7 @@ TEST_F(CoveredTapsTest, TheOpenFoodShopTakesEveryTapOnIt) {
         {"the veil beside the card", -234, 0},
         {"the veil's top-right", 236, 396},
     };
-    std::vector<Vector2> taps;
-    for (const Point& p : points) taps.push_back(Layout(p.x, p.y));
-    for (int id = 1; id <= 5; ++id) taps.push_back(RoomButton(id));
-    for (size_t i = 0; i < taps.size(); ++i) {
-      SCOPED_TRACE(i < std::size(points) ? points[i].where : "a room button");
-      EXPECT_TRUE(TapIsOnInterface(taps[i]));
-      EXPECT_EQ(Room(), scene);
-      EXPECT_EQ(SavedRoom(), saved);
-      EXPECT_TRUE(UIPanelfoodshop::is_on);
-      EXPECT_EQ(engine::AdPlaceholder::Showing(), nullptr);
-    }
+    ExpectEveryTapTaken(points, 1, [] { return UIPanelfoodshop::is_on && !engine::AdPlaceholder::Showing(); });
     // Once the shop has closed, the room buttons are the player's again.
     UIPanelfoodshop::Hide();
     h().Step();
@@ -142,16 +148,7 @@ TEST_F(CoveredTapsTest, APlainPanelTakesEveryTapOnIt) {
     panel.show();
     h().Step();
     ASSERT_TRUE(panel.isOn());
-    std::vector<Vector2> taps;
-    for (const Point& p : points) taps.push_back(Layout(p.x, p.y));
-    for (int id = 2; id <= 5; ++id) taps.push_back(RoomButton(id));
-    for (size_t i = 0; i < taps.size(); ++i) {
-      SCOPED_TRACE(i < std::size(points) ? points[i].where : "a room button");
-      EXPECT_TRUE(TapIsOnInterface(taps[i]));
-      EXPECT_EQ(Room(), "IndoorScene");
-      EXPECT_EQ(SavedRoom(), 1);
-      EXPECT_TRUE(panel.isOn());
-    }
+    ExpectEveryTapTaken(points, 2, panel.isOn);
   }
 }
 

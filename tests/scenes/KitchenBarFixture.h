@@ -13,13 +13,13 @@
 #include "UI/Food.h"
 #include "UI/PanelSceneKitchen.h"
 #include "UI/UIPanelfoodshop.h"
+#include "content/Content.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/storage/Prefs.h"
 #include "engine/testing/HarnessUi.h"
 #include "engine/ui/widgets/UILabel.h"
 #include "engine/ui/widgets/UISprite.h"
-#include "content/Content.h"
 #include "game/GameFixture.h"
 
 namespace kitchentest {
