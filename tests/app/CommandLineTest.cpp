@@ -43,11 +43,12 @@ struct Outcome {
   std::string output;
 };
 
-// Runs pethome with `args` (shell words) on `data`, stopped after 60 s, on the offscreen video
-// driver and the silent audio one; `environment` (shell assignments) comes first.
+// Runs pethome with `args` (shell words) on `data`, on the offscreen video driver and the silent
+// audio one; `environment` (shell assignments) comes first. A run that never ends is stopped after
+// 200 s, which leaves room for a sanitizer build on a busy machine.
 Outcome Pethome(const std::string& args, const DataDir& data, const std::string& environment = "") {
   const fs::path out = data.path() / "output.txt";
-  const std::string command = environment + " SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy timeout 60 '" +
+  const std::string command = environment + " SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy timeout 200 '" +
                               PETHOME_BINARY_DIR "/pethome' --data-dir '" + data.path().string() + "' " + args + " >'" +
                               out.string() + "' 2>&1";
   const int raw = std::system(command.c_str());
