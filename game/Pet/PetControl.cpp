@@ -6,7 +6,7 @@
 #include "GameController/PetStatusController.h"
 #include "GameData/GameData.h"
 #include "GameManager/AudioManager.h"
-#include "Pet/PetSceneLinks.h"
+#include "Utilities/SceneLinks.h"
 #include "UIManager/UIController.h"
 #include "UIManager/CameraControl.h"
 #include "engine/anim/Animator.h"
@@ -61,7 +61,7 @@ float Now() { return static_cast<float>(Time::time()); }
 
 void PetControl::Awake() {
   Instance = this;
-  PetStatusDisplays::pet.Set(this);
+  SceneLinks::pet.Set(this);
   PetTrans = transform();
   PetAni = GetComponentInChildren<engine::Animator>(true);
   PetAgent = GetComponent<engine::NavMeshAgent>();
@@ -73,6 +73,8 @@ void PetControl::Awake() {
     }
   }
 }
+
+void PetControl::OnDestroy() { SceneLinks::pet.Clear(this); }
 
 void PetControl::Start() {
   switch (CurrenScene) {
@@ -128,7 +130,7 @@ bool PetControl::CheckCanTouch() const {
   if (UIController::IsMouseOverUI()) return false;
   if (CurrenScene == SceneType::AR) return false;
   if (const PetStatusController* needs = PetStatusController::GetSingleton(); needs && needs->GetIsSleep()) return false;
-  if (const auto* ball = PetSceneLinks::ballToy.get(); ball && (ball->Ball_is_Double() || ball->is_move_ball()))
+  if (const auto* ball = SceneLinks::ballToy.get(); ball && (ball->Ball_is_Double() || ball->is_move_ball()))
     return false;
   switch (CurrentState) {
     case PetState::Interactive:
@@ -314,7 +316,7 @@ void PetControl::Enter_Drag() {
   if (PetAni) PetAni->SetBool("ActionDrag", true);
   PlayClip(DragAudio);
   if (GameDataSpace::GameData::IsGuide) {
-    if (auto* guide = PetSceneLinks::dragGuide.get()) guide->Hide();
+    if (auto* guide = SceneLinks::dragGuide.get()) guide->Hide();
   }
 }
 
@@ -345,7 +347,7 @@ void PetControl::Enter_Interactive() {
   CurrentState = PetState::Interactive;
   CanInteractive = false;
   if (InRoomWithFloor()) {
-    if (auto* hud = PetSceneLinks::hud.get()) hud->SetDownButtonState(false);
+    if (auto* hud = SceneLinks::hudCloseUp.get()) hud->SetDownButtonState(false);
     TurnToCamera(0.5f);
   }
   if (CameraControl* control = CameraControl::Instance.get()) {
@@ -384,7 +386,7 @@ void PetControl::Update_Interactive() {
       InteracName = go->name;
     }
     if (InRoomWithFloor()) {
-      if (auto* hud = PetSceneLinks::hud.get()) hud->HideInteractGuide();
+      if (auto* hud = SceneLinks::hudCloseUp.get()) hud->HideInteractGuide();
     }
     return;
   }
@@ -445,7 +447,7 @@ void PetControl::DelayShowUI() {
   } else {
     Log::Warning("[PetControl] the room has no room camera to give panning back to");
   }
-  if (auto* hud = PetSceneLinks::hud.get()) {
+  if (auto* hud = SceneLinks::hudCloseUp.get()) {
     hud->SetDownButtonState(true);
   } else if (InRoomWithFloor()) {
     Log::Warning("[PetControl] the room has no HUD to give its buttons back");
@@ -475,7 +477,7 @@ void PetControl::Exit_Sleep() {
 void PetControl::Enter_Eat() {
   CurrentState = PetState::Eat;
   SetTalkBack(TalkState::Pause);
-  if (auto* bar = PetSceneLinks::kitchenBar.get()) {
+  if (auto* bar = SceneLinks::kitchenBar.get()) {
     bar->PetCanEat();
   } else {
     Log::Warning("[PetControl] the scene has no kitchen bar to start the meal");

@@ -9,14 +9,14 @@
 // close-up, the drag and ball play first stop a running walk. The waits (the start run's 0.5 s,
 // the tap window's 0.2 s, the close-up exit's 0.7 s) run on game time.
 //
-// Objects of other parts are reached through PetSceneLinks, PetStatusController, CameraControl
+// Objects of other parts are reached through SceneLinks, PetStatusController, CameraControl
 // and AudioManager, and only while they exist; where the room should have held one, its absence
 // is logged.
 
 #include <memory>
 #include <string>
 
-#include "GameController/PetStatusDisplays.h"
+#include "Utilities/SceneLinks.h"
 #include "GameController/SceneStatusController.h"
 #include "Pet/PetTalkBack.h"
 #include "engine/audio/AudioClip.h"
@@ -30,7 +30,7 @@ class NavMeshAgent;
 class GameObject;
 }  // namespace engine
 
-class PetControl : public engine::Behaviour, public PetStatusDisplays::Pet {
+class PetControl : public engine::Behaviour, public SceneLinks::Pet {
  public:
   enum class PetState : int {
     Idle = 0,
@@ -102,6 +102,7 @@ class PetControl : public engine::Behaviour, public PetStatusDisplays::Pet {
   int ExecutionOrder() const override { return 100; }
   // Publishes the pet; takes the animator from the children, the agent and talk-back from itself.
   void Awake() override;
+  void OnDestroy() override;
   // The first frame per scene kind: the start run, or the close-up in the kitchen and bedroom.
   void Start() override;
   void Update() override;
@@ -122,7 +123,7 @@ class PetControl : public engine::Behaviour, public PetStatusDisplays::Pet {
   void Exit_Eat() override;
   // The close-up and leaving it (the HUD's exit button).
   void Enter_Interactive();
-  void Exit_Interactive();
+  void Exit_Interactive() override;
   void Enter_ToyBall();
   void ActionToyBall();
   void Exit_ToyBall();

@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "Pet/PetSceneLinks.h"
+#include "Utilities/SceneLinks.h"
 #include "UI/StaticPanel.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
@@ -29,7 +29,7 @@
 
 class Food;
 
-class PanelSceneKitchen : public StaticPanel<PanelSceneKitchen>, public PetSceneLinks::KitchenBar {
+class PanelSceneKitchen : public StaticPanel<PanelSceneKitchen>, public SceneLinks::KitchenBar {
  public:
   // Left (previous), middle (current) and right (next) slot; each object carries a Food.
   engine::Ref<engine::GameObject> panel1, panel2, panel3;

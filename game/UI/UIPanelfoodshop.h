@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 
-#include "GameController/ProgressDisplays.h"
+#include "Utilities/SceneLinks.h"
 #include "UI/CoveringPanel.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
@@ -26,7 +26,7 @@
 #include "engine/ui/widgets/UIAtlas.h"
 #include "engine/ui/widgets/UILabel.h"
 
-class UIPanelfoodshop : public CoveringPanel<UIPanelfoodshop>, public ProgressDisplays::CoinDisplay {
+class UIPanelfoodshop : public CoveringPanel<UIPanelfoodshop>, public SceneLinks::CoinDisplay {
  public:
   static constexpr int kCategories = 8;
   // Every slide of the list and the pages, and the copies' flight.

@@ -1,7 +1,7 @@
 #include "UIManager/CameraControl.h"
 
 #include "Pet/PetControl.h"
-#include "Pet/PetSceneLinks.h"
+#include "Utilities/SceneLinks.h"
 #include "UIManager/UIController.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"

@@ -14,7 +14,7 @@
 #include "GameData/PetData.h"
 #include "GameManager/AudioManager.h"
 #include "Pet/PetControl.h"
-#include "Pet/PetSceneLinks.h"
+#include "Utilities/SceneLinks.h"
 #include "UIManager/CameraControl.h"
 #include "content/prefabs/PetStatusPrefab.h"
 #include "content/scenes/PetSpawn.h"
@@ -52,20 +52,20 @@ class RoomStart : public engine::Behaviour {
 
 // Every later part the pet and its spawner talk to, recording what it is told.
 class LinkProbe : public engine::Behaviour,
-                  public PetSceneLinks::Hud,
-                  public PetSceneLinks::BallToy,
-                  public PetSceneLinks::DragGuide,
-                  public PetSceneLinks::KitchenBar,
-                  public PetSceneLinks::FrisbeeToy,
-                  public PetSceneLinks::NeedBubbles {
+                  public SceneLinks::CloseUpButtons,
+                  public SceneLinks::BallToy,
+                  public SceneLinks::DragGuide,
+                  public SceneLinks::KitchenBar,
+                  public SceneLinks::FrisbeeToy,
+                  public SceneLinks::NeedBubbles {
  public:
   void Awake() override {
-    PetSceneLinks::hud.Set(this);
-    PetSceneLinks::ballToy.Set(this);
-    PetSceneLinks::dragGuide.Set(this);
-    PetSceneLinks::kitchenBar.Set(this);
-    PetSceneLinks::frisbeeToy.Set(this);
-    PetSceneLinks::needBubbles.Set(this);
+    SceneLinks::hudCloseUp.Set(this);
+    SceneLinks::ballToy.Set(this);
+    SceneLinks::dragGuide.Set(this);
+    SceneLinks::kitchenBar.Set(this);
+    SceneLinks::frisbeeToy.Set(this);
+    SceneLinks::needBubbles.Set(this);
   }
   void SetDownButtonState(bool state) override { Told().push_back(engine::Cat("hud buttons ", state)); }
   void HideInteractGuide() override { Told().push_back("hud hide interact guide"); }
@@ -80,6 +80,7 @@ class LinkProbe : public engine::Behaviour,
   void PetCanEat() override { Told().push_back("kitchen pet can eat"); }
   void SetDogFrisbee(GameObject* frisbee) override { Told().push_back("frisbee " + (frisbee ? frisbee->name : "none")); }
   void SetHeadPosition(engine::Transform* head) override { Told().push_back("bubbles head " + head->gameObject()->name); }
+  void SetSleepIsHide(bool) override {}
   bool ball_double = false;
 };
 

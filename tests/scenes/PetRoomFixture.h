@@ -13,7 +13,7 @@
 #include "GameData/PetData.h"
 #include "GameManager/AudioManager.h"
 #include "Pet/PetControl.h"
-#include "Pet/PetSceneLinks.h"
+#include "Utilities/SceneLinks.h"
 #include "Pet/PlayerChangeSet.h"
 #include "PetRoom.h"
 #include "UIManager/CameraControl.h"
