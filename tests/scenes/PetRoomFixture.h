@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "GameController/PetStatusController.h"
+#include "GameController/RoomSceneTable.h"
 #include "GameController/SceneStatusController.h"
 #include "GameData/GameData.h"
 #include "GameData/PetData.h"
@@ -37,6 +38,7 @@
 #include "engine/render/Primitives.h"
 #include "engine/storage/Prefs.h"
 #include "engine/testing/Harness.h"
+#include "engine/ui/widgets/UICamera.h"
 
 namespace pettest {
 
@@ -59,6 +61,19 @@ class PetRoomTest : public ::testing::Test {
     ASSERT_NE(Pet(), nullptr);
     h.RunUntil([&] { return Pet()->CurrentState == PetControl::PetState::Idle && !Pet()->IsRoutineRunning("WaitDogToRun"); }, 3);
     h.Advance(1.3);  // the turn to the camera
+  }
+
+  // Loads a real room with every need at 50 and lets the pet settle: the living room's and the
+  // garden's pet ends its start run, the bedroom's has its close-up open.
+  void StartRoom(const std::string& scene) {
+    SaveEveryNeed(50);
+    // The room is the saved current room, as after a room change.
+    for (int id = 1; RoomSceneTable::IsRoom(id); ++id)
+      if (RoomSceneTable::GetRoomScene(id) == scene) engine::Prefs::SetInt("GameData_current_scene_id", id);
+    h.Load(scene);
+    h.Step();
+    ASSERT_NE(Pet(), nullptr);
+    h.Advance(3);
   }
 
   static void SaveEveryNeed(float value) {
@@ -90,6 +105,16 @@ class PetRoomTest : public ::testing::Test {
         }
     ADD_FAILURE() << "no point on " << part;
     return c;
+  }
+  // A screen point on the room's walls or sky: clear of the interface, and no collider under it.
+  Vector2 OpenPoint() {
+    for (float y = 600; y >= 250; y -= 10)
+      for (float x = 120; x <= 360; x += 10) {
+        const Vector2 p{x, y};
+        if (!engine::UICamera::Raycast(p) && !engine::Physics::Raycast(Cam()->ScreenPointToRay(p))) return p;
+      }
+    ADD_FAILURE() << "no open point";
+    return {240, 500};
   }
   float Saved(const char* key) { return engine::Prefs::GetFloat(key, -1); }
   void TapFor(Vector2 p, double seconds) {
