@@ -86,6 +86,7 @@ class PanelSceneKitchen : public StaticPanel<PanelSceneKitchen>, public SceneLin
   int currentTag() const { return current_tag; }
   bool isEatFood() const { return is_eat_food; }
   bool panelFoodVisible() const { return panel_food_visible; }
+  bool petIsCanEat() const { return pet_is_caneat; }
 
  private:
   int current_tag = 0;

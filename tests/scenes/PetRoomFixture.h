@@ -16,6 +16,7 @@
 #include "Pet/PetControl.h"
 #include "Utilities/SceneLinks.h"
 #include "Pet/PlayerChangeSet.h"
+#include "UI/UIHUD.h"
 #include "PetRoom.h"
 #include "UIManager/CameraControl.h"
 #include "content/prefabs/PetStatusPrefab.h"
@@ -82,6 +83,7 @@ class PetRoomTest : public ::testing::Test {
       engine::Prefs::SetFloat(key, value);
   }
   PetControl* Pet() { return PetControl::Instance.get(); }
+  UIHUD* Hud() { return UIHUD::instance.get(); }
   engine::Animator* Ani() { return Pet()->PetAni.get(); }
   engine::Camera* Cam() { return engine::Camera::main(); }
   Vector2 ScreenOf(Vector3 world) {
