@@ -309,7 +309,7 @@ void PetControl::Enter_Drag() {
   CurrentState = PetState::Drag;
   is_drag = true;
   if (CameraControl* cam = CameraControl::Instance.get()) {
-    cam->CanMoveCamera = false;
+    cam->SetCanMoveCamera(false);
   } else {
     Log::Warning("[PetControl] the room has no room camera to hold while dragging");
   }
@@ -335,7 +335,7 @@ void PetControl::Exit_Drag() {
   if (PetAni) PetAni->SetBool("ActionDrag", false);
   is_drag = false;
   Enter_Idle();
-  if (CameraControl* cam = CameraControl::Instance.get()) cam->CanMoveCamera = true;
+  if (CameraControl* cam = CameraControl::Instance.get()) cam->SetCanMoveCamera(true);
 }
 
 // ---- the close-up ----
@@ -351,23 +351,17 @@ void PetControl::Enter_Interactive() {
     TurnToCamera(0.5f);
   }
   if (CameraControl* control = CameraControl::Instance.get()) {
-    control->CanMoveCamera = false;
-    engine::Camera* cam = engine::Camera::main();
-    if (cam) {
-      CameraTrans = cam->transform();
-      // Already in the close-up (from sleep or a meal): the room view saved before stays.
-      if (!camera_saved_) {
-        CameraPos = CameraTrans->position();
-        CameraRot = CameraTrans->rotation();
-        camera_saved_ = true;
-      }
-      const Vector3 p = transform()->position();
-      const float back = CurrenScene == SceneType::InDoor ? 4.5f : 3.5f;
-      engine::GameObject* camObj = cam->gameObject();
-      engine::Tween::Kill(camObj);
-      engine::Tween::Move(camObj, Vector3(p.x, 2, p.z - back), 0.6f);
-      engine::Tween::Rotate(camObj, Vector3(15, 0, 0), 0.6f);
+    control->SetCanMoveCamera(false);
+    CameraTrans = control->CameraTrans;
+    // Already in the close-up (from sleep or a meal): the room view saved before stays.
+    if (!camera_saved_) {
+      CameraPos = control->CameraPosition();
+      CameraRot = control->CameraRotation();
+      camera_saved_ = true;
     }
+    const Vector3 p = transform()->position();
+    const float back = CurrenScene == SceneType::InDoor ? 4.5f : 3.5f;
+    control->GlideTo(Vector3(p.x, 2, p.z - back), Vector3(15, 0, 0), 0.6f);
   }
   SetTalkBack(TalkState::Restart);
 }
@@ -428,11 +422,9 @@ void PetControl::Update_Interactive() {
 
 void PetControl::Exit_Interactive() {
   SetTalkBack(TalkState::Stop);
-  if (camera_saved_ && CameraTrans) {
-    engine::GameObject* camObj = CameraTrans->gameObject();
-    engine::Tween::Kill(camObj);
-    engine::Tween::Move(camObj, CameraPos, 0.6f);
-    engine::Tween::Rotate(camObj, engine::EulerAngles(CameraRot), 0.6f);
+  CameraControl* control = CameraControl::Instance.get();
+  if (camera_saved_ && control) {
+    control->GlideTo(CameraPos, engine::EulerAngles(CameraRot), 0.6f);
     Invoke(kDelayShowUI, 0.7f, [this] { DelayShowUI(); });
   } else {
     camera_saved_ = false;
@@ -443,7 +435,7 @@ void PetControl::Exit_Interactive() {
 void PetControl::DelayShowUI() {
   camera_saved_ = false;
   if (CameraControl* cam = CameraControl::Instance.get()) {
-    cam->CanMoveCamera = true;
+    cam->SetCanMoveCamera(true);
   } else {
     Log::Warning("[PetControl] the room has no room camera to give panning back to");
   }
@@ -575,7 +567,7 @@ void PetControl::Exit_ToyFrisbee() {
 void PetControl::Enter_ToyTopBall(Vector3 playerPosition) {
   CurrentState = PetState::ToyTopBall;
   if (CameraControl* cam = CameraControl::Instance.get()) {
-    cam->CanMoveCamera = false;
+    cam->SetCanMoveCamera(false);
   } else {
     Log::Warning("[PetControl] the room has no room camera to hold during the heading game");
   }
@@ -622,7 +614,7 @@ void PetControl::PlayActionTopBall() {
 }
 
 void PetControl::Exit_ToyTopBall() {
-  if (CameraControl* cam = CameraControl::Instance.get()) cam->CanMoveCamera = true;
+  if (CameraControl* cam = CameraControl::Instance.get()) cam->SetCanMoveCamera(true);
   Enter_Idle();
 }
 

@@ -82,7 +82,7 @@ TEST_F(CloseUpTest, TheExitButtonBringsTheRoomViewBack) {
     EXPECT_TRUE(Shown(Hud()->_down_buttons));
     EXPECT_LT(engine::Distance(Cam()->transform()->position(), roomView), 1e-3f);
     EXPECT_LT(engine::Distance(Cam()->transform()->eulerAngles(), roomAngles), 1e-2f);
-    EXPECT_TRUE(CameraControl::Instance->CanMoveCamera);
+    EXPECT_TRUE(CameraControl::Instance->CanMoveCamera());
     EXPECT_NEAR(Pan(-200), 200 * 0.005f, 0.01f) << "panning is back";
     EXPECT_FALSE(Listening());
   }
@@ -116,7 +116,7 @@ TEST_F(CloseUpTest, TheOtherRoomsOpenInTheCloseUpWithTheirRoomButtons) {
     ASSERT_NE(Hud(), nullptr);
     EXPECT_EQ(Pet()->CurrentState, State::Interactive);
     EXPECT_TRUE(Pet()->HasSavedCamera());
-    EXPECT_FALSE(CameraControl::Instance->CanMoveCamera);
+    EXPECT_FALSE(CameraControl::Instance->CanMoveCamera());
     EXPECT_TRUE(Listening());
     EXPECT_TRUE(Shown(Hud()->_down_buttons));
     EXPECT_FALSE(engine::testing::IsWidgetTappable(h, kExitButton));

@@ -116,7 +116,7 @@ TEST_F(PetRoomTest, AQuickTapOnThePetOpensTheCloseUp) {
   EXPECT_EQ(Pet()->CurrentState, State::Interactive);
   EXPECT_FALSE(Hud()->_down_buttons->activeSelf());
   EXPECT_TRUE(Hud()->_Interact_button->activeSelf());
-  EXPECT_FALSE(CameraControl::Instance->CanMoveCamera);
+  EXPECT_FALSE(CameraControl::Instance->CanMoveCamera());
   h.Advance(0.7);
   const Vector3 p = Pet()->transform()->position();
   EXPECT_LT(engine::Distance(Cam()->transform()->position(), Vector3(p.x, 2, p.z - 4.5f)), 0.01f);
@@ -154,7 +154,7 @@ TEST_F(PetRoomTest, HoldingThePetAndMovingUpDragsItInTheLivingRoomOnly) {
       EXPECT_EQ(dragging, kind == Kind::InDoor && dy > 0);
       if (dragging) {
         EXPECT_TRUE(Ani()->GetBool("ActionDrag"));
-        EXPECT_FALSE(CameraControl::Instance->CanMoveCamera);
+        EXPECT_FALSE(CameraControl::Instance->CanMoveCamera());
         h.Move(p + Vector2(0, 120));
         h.Step(2);
         EXPECT_NEAR(Pet()->transform()->position().z, (p.y + 120) / engine::Screen::height() * 12 - 8, 0.01f);
@@ -162,7 +162,7 @@ TEST_F(PetRoomTest, HoldingThePetAndMovingUpDragsItInTheLivingRoomOnly) {
       h.Release(p + Vector2(0, dy));
       h.Step();
       EXPECT_NE(Pet()->CurrentState, State::Drag);
-      EXPECT_TRUE(CameraControl::Instance->CanMoveCamera);
+      EXPECT_TRUE(CameraControl::Instance->CanMoveCamera());
       h.Advance(0.5);
     }
   }
@@ -254,7 +254,7 @@ TEST_F(PetRoomTest, LeavingACloseUpReenteredFromAMealRestoresTheRoomView) {
   EXPECT_EQ(Pet()->CurrentState, State::Idle);
   EXPECT_LT(engine::Distance(Cam()->transform()->position(), roomView), 1e-3f);
   EXPECT_LT(engine::Distance(Cam()->transform()->eulerAngles(), roomAngles), 1e-2f);
-  EXPECT_TRUE(CameraControl::Instance->CanMoveCamera);
+  EXPECT_TRUE(CameraControl::Instance->CanMoveCamera());
   EXPECT_TRUE(Hud()->_down_buttons->activeSelf());
   EXPECT_FALSE(Hud()->_Interact_button->activeSelf());
 }
