@@ -37,6 +37,7 @@
 #include "engine/ads/VideoAdShowListener.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
+#include "Utilities/SceneLinks.h"
 #include "engine/core/Object.h"
 
 class MobileAdsManager : public engine::Behaviour,
@@ -60,7 +61,7 @@ class MobileAdsManager : public engine::Behaviour,
   std::string BannerId;
   std::string InterstitalId;
   std::string RewardAdId;
-  static inline engine::Ref<MobileAdsManager> Instance;
+  static inline Link<MobileAdsManager> Instance;
   engine::Event<> InterstitialClosed;
   engine::Event<> RewardAdClosed;
   std::string NextSceneName;
@@ -130,6 +131,7 @@ class MobileAdsManager : public engine::Behaviour,
   void OnSceneActivated();
 
   void Awake() override;
+  void OnDestroy() override;
   void Update() override;
 
  private:

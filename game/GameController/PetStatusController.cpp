@@ -52,7 +52,10 @@ void PetStatusController::Awake() {
   SceneLinks::needsSleep.Set(this);
 }
 
-void PetStatusController::OnDestroy() { SceneLinks::needsSleep.Clear(this); }
+void PetStatusController::OnDestroy() {
+  KeptComponent::OnDestroy();
+  SceneLinks::needsSleep.Clear(this);
+}
 
 void PetStatusController::Start() { StartRoutine("CheckValueReduce", CheckValueReduce()); }
 

@@ -60,7 +60,7 @@ float Now() { return static_cast<float>(Time::time()); }
 // ---- lifecycle ----
 
 void PetControl::Awake() {
-  Instance = this;
+  Instance.Set(this);
   SceneLinks::pet.Set(this);
   PetTrans = transform();
   PetAni = GetComponentInChildren<engine::Animator>(true);
@@ -74,7 +74,10 @@ void PetControl::Awake() {
   }
 }
 
-void PetControl::OnDestroy() { SceneLinks::pet.Clear(this); }
+void PetControl::OnDestroy() {
+  Instance.Clear(this);
+  SceneLinks::pet.Clear(this);
+}
 
 void PetControl::Start() {
   switch (CurrenScene) {

@@ -50,7 +50,7 @@ class PetControl : public engine::Behaviour, public SceneLinks::Pet {
   using AudioClipPtr = std::shared_ptr<engine::AudioClip>;
 
   // The current scene's pet; empty once its scene has gone.
-  static inline engine::Ref<PetControl> Instance;
+  static inline Link<PetControl> Instance;
 
   // ---- set by the scene: the breed model's own values, then the spawner's ----
   AudioClipPtr _gameload;  // played when the start run begins

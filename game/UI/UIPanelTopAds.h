@@ -5,12 +5,13 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
+#include "Utilities/SceneLinks.h"
 #include "engine/core/Object.h"
 
 class UIPanelTopAds : public engine::Behaviour {
  public:
   // The room's top bar; empty once its room has gone.
-  static inline engine::Ref<UIPanelTopAds> instance;
+  static inline Link<UIPanelTopAds> instance;
 
   // A placeholder for the banner's area, seen only where the scene is built.
   engine::Ref<engine::GameObject> _ads_top;

@@ -19,9 +19,11 @@ constexpr float kPanThresholdPixels = 5;
 }  // namespace
 
 void CameraControl::Awake() {
-  Instance = this;
+  Instance.Set(this);
   if (!CameraTrans) CameraTrans = transform();
 }
+
+void CameraControl::OnDestroy() { Instance.Clear(this); }
 
 engine::Transform* CameraControl::Camera() const { return CameraTrans ? CameraTrans.get() : transform(); }
 

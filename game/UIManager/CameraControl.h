@@ -11,12 +11,13 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Math.h"
+#include "Utilities/SceneLinks.h"
 #include "engine/core/Object.h"
 
 class CameraControl : public engine::Behaviour {
  public:
   // The room camera; empty once its scene has gone.
-  static inline engine::Ref<CameraControl> Instance;
+  static inline Link<CameraControl> Instance;
 
   engine::Ref<engine::Transform> CameraTrans;  // its own transform unless set
   bool Is_Move_Camera = false;
@@ -30,6 +31,7 @@ class CameraControl : public engine::Behaviour {
   engine::Vector3 TargetPos{0, 0, 0};
 
   void Awake() override;
+  void OnDestroy() override;
   void Update() override;
 
   // Panning is on. The close-up, the drag and the toys switch it off while they hold the view.

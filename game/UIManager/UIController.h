@@ -8,13 +8,14 @@
 // lies on a widget, or while an advertisement covers the screen.
 
 #include "engine/core/Behaviour.h"
+#include "Utilities/SceneLinks.h"
 #include "engine/core/Object.h"
 #include "engine/time/Routine.h"
 
 class UIController : public engine::Behaviour {
  public:
   // The room's controller; empty once its room has gone.
-  static inline engine::Ref<UIController> instance;
+  static inline Link<UIController> instance;
 
   // The waits of WaitToSaveData, in seconds of game time.
   static constexpr float FirstSaveDelay = 2;
@@ -29,6 +30,7 @@ class UIController : public engine::Behaviour {
   // Before the pet and every other room behaviour.
   int ExecutionOrder() const override { return -100; }
   void Awake() override;
+  void OnDestroy() override;
   void Start() override;
   void Update() override;
 

@@ -9,6 +9,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
+#include "Utilities/SceneLinks.h"
 
 template <class T>
 class KeptComponent : public engine::Behaviour {
@@ -27,12 +28,14 @@ class KeptComponent : public engine::Behaviour {
       return false;
     }
     engine::Object::DontDestroyOnLoad(gameObject());
-    s_singleton = static_cast<T*>(this);
+    s_singleton.Set(static_cast<T*>(this));
     SetEnabled(true);
     return true;
   }
+  // A component that overrides OnDestroy calls this one too.
+  void OnDestroy() override { s_singleton.Clear(this); }
 
  private:
-  // A Ref reads empty once the instance has gone, so a restart needs no reset here.
-  static inline engine::Ref<T> s_singleton;
+  // A link reads empty once the instance has gone, so a restart needs no reset here.
+  static inline Link<T> s_singleton;
 };

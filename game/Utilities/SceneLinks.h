@@ -18,8 +18,11 @@
 // Every other link is filled in every scene that holds both of its sides; a scene test on the
 // real rooms shows each one working.
 //
-// The objects that publish their own instance (`PetControl::Instance`, `UIHUD::instance`, the
-// kept controllers' `GetSingleton`) are links of the same kind, holding the object itself.
+// An object that others call by its class publishes itself in a link of its own class, filled
+// and cleared the same way: the scene's one `instance` or `Instance` (the pet, the HUD and the
+// panels, the room camera, ...), the kept progress controllers' `GetSingleton` (KeptComponent),
+// and the objects made on first use (Singleton). Such a link is empty only in a scene that does
+// not hold its object.
 
 #include <type_traits>
 
@@ -43,12 +46,17 @@ class Link {
     owner_ = engine::RefBase(object);
     target_ = object;
   }
+  // `object` fills the link (alive or not).
+  bool Holds(const engine::Object* object) const { return owner_.GetObject() == object; }
   // Empties the link if `object` holds it.
   void Clear(const engine::Object* object) {
     if (owner_.GetObject() == object) *this = Link();
   }
   // The live object, or nullptr.
   I* get() const { return owner_.GetObject() ? target_ : nullptr; }
+  I* operator->() const { return get(); }
+  I& operator*() const { return *get(); }
+  explicit operator bool() const { return get() != nullptr; }
 
  private:
   engine::RefBase owner_;
