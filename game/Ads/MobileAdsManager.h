@@ -27,6 +27,7 @@
 #include <optional>
 #include <string>
 
+#include "Utilities/SceneLinks.h"
 #include "engine/ads/AdError.h"
 #include "engine/ads/AdRequest.h"
 #include "engine/ads/BannerView.h"
@@ -37,7 +38,6 @@
 #include "engine/ads/VideoAdShowListener.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
-#include "Utilities/SceneLinks.h"
 #include "engine/core/Object.h"
 
 class MobileAdsManager : public engine::Behaviour,

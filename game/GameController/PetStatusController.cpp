@@ -5,12 +5,12 @@
 #include <optional>
 #include <vector>
 
-#include "Utilities/SceneLinks.h"
 #include "GameController/SceneStatusController.h"
 #include "GameData/GameData.h"
 #include "GameData/PetData.h"
 #include "GameManager/GameSaveManager.h"
 #include "Utilities/GamedataValue.h"
+#include "Utilities/SceneLinks.h"
 #include "engine/core/Log.h"
 
 using engine::Cat;

@@ -17,9 +17,9 @@
 
 #include <string_view>
 
-#include "Utilities/SceneLinks.h"
 #include "GameManager/ExitTimeStamp.h"
 #include "Utilities/KeptComponent.h"
+#include "Utilities/SceneLinks.h"
 #include "engine/time/Routine.h"
 
 class PetStatusController : public KeptComponent<PetStatusController>, public SceneLinks::SleepSwitch {

@@ -4,10 +4,10 @@
 #include <cstdint>
 #include <limits>
 
-#include "Utilities/SceneLinks.h"
 #include "GameController/RoomSceneTable.h"
 #include "GameData/GameData.h"
 #include "GameManager/GameSaveManager.h"
+#include "Utilities/SceneLinks.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/device/Screen.h"
@@ -140,8 +140,8 @@ void SceneStatusController::ChangeScene(EnumSceneStatus status) {
 }
 
 void SceneStatusController::TellCoin(int coin) {
-  for (auto* slot : {&SceneLinks::shopButtonCoin, &SceneLinks::hudCoin, &SceneLinks::foodShopCoin,
-                     &SceneLinks::sceneShopCoin})
+  for (auto* slot :
+       {&SceneLinks::shopButtonCoin, &SceneLinks::hudCoin, &SceneLinks::foodShopCoin, &SceneLinks::sceneShopCoin})
     if (auto* display = slot->get()) display->ChangeCurrentCoin(coin);
 }
 

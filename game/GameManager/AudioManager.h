@@ -11,10 +11,10 @@
 #include <memory>
 #include <vector>
 
+#include "Utilities/SceneLinks.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Behaviour.h"
-#include "Utilities/SceneLinks.h"
 #include "engine/core/Object.h"
 #include "engine/core/ProcessStatic.h"
 

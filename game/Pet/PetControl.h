@@ -16,9 +16,9 @@
 #include <memory>
 #include <string>
 
-#include "Utilities/SceneLinks.h"
 #include "GameController/SceneStatusController.h"
 #include "Pet/PetTalkBack.h"
+#include "Utilities/SceneLinks.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Math.h"
@@ -60,7 +60,7 @@ class PetControl : public engine::Behaviour, public SceneLinks::Pet {
   AudioClipPtr touch_Turn, touch_Roll, touch_Up, touch_Down;
   AudioClipPtr Toy_ToyFrisbee;
   engine::Ref<engine::GameObject> zzz_obj;  // the sleep mark
-  engine::Vector3 TopBallOffset{0, 0, 0};  // read by the heading game
+  engine::Vector3 TopBallOffset{0, 0, 0};   // read by the heading game
   SceneType CurrenScene = SceneType::InDoor;
   engine::Ref<engine::Transform> Floor;  // its box collider bounds wandering
   engine::Ref<engine::Transform> PlayerStartTarget;

@@ -15,8 +15,8 @@
 #include <string>
 #include <vector>
 
-#include "Utilities/SceneLinks.h"
 #include "UI/StaticPanel.h"
+#include "Utilities/SceneLinks.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"

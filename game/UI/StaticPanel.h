@@ -15,11 +15,11 @@
 // nothing while no instance exists. A panel that overrides Awake or OnDestroy calls this base's
 // first.
 
+#include "Utilities/SceneLinks.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/core/ProcessStatic.h"
-#include "Utilities/SceneLinks.h"
 
 template <class T>
 class StaticPanel : public engine::Behaviour {

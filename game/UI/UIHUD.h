@@ -21,9 +21,8 @@
 #include <memory>
 #include <string>
 
-#include "Utilities/SceneLinks.h"
-#include "Utilities/SceneLinks.h"
 #include "UI/StaticPanel.h"
+#include "Utilities/SceneLinks.h"
 #include "engine/ads/VideoAdShowListener.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/GameObject.h"

@@ -3,9 +3,9 @@
 // frame it hides its placeholder and shows the top banner; when its scene goes it hides the
 // banners. The covering panels and the gift offer hide and show the banner through it.
 
+#include "Utilities/SceneLinks.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
-#include "Utilities/SceneLinks.h"
 #include "engine/core/Object.h"
 
 class UIPanelTopAds : public engine::Behaviour {

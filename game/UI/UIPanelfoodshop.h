@@ -17,8 +17,8 @@
 #include <string>
 #include <vector>
 
-#include "Utilities/SceneLinks.h"
 #include "UI/CoveringPanel.h"
+#include "Utilities/SceneLinks.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"

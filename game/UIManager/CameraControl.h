@@ -9,9 +9,9 @@
 // answer until the next touch begins, which is what the pet's floor-tap window reads 0.2 s after
 // the tap: a tap on a touch that panned walks nowhere, however short the touch was.
 
+#include "Utilities/SceneLinks.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Math.h"
-#include "Utilities/SceneLinks.h"
 #include "engine/core/Object.h"
 
 class CameraControl : public engine::Behaviour {

@@ -9,9 +9,9 @@
 // colliders, and that camera stands at the world's origin, inside the rooms, where a room
 // object within reach of its ray must not read as the interface.
 
+#include "Utilities/SceneLinks.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Math.h"
-#include "Utilities/SceneLinks.h"
 #include "engine/core/Object.h"
 #include "engine/physics/RaycastHit.h"
 

@@ -8,8 +8,8 @@
 // IsMouseOverUI is what the room's touch handlers ask before they react: true when the pointer
 // lies on a widget, or while an advertisement covers the screen.
 
-#include "engine/core/Behaviour.h"
 #include "Utilities/SceneLinks.h"
+#include "engine/core/Behaviour.h"
 #include "engine/core/Object.h"
 #include "engine/time/Routine.h"
 

@@ -6,10 +6,10 @@
 // scene loads. A copy that a later scene brings along removes its own component at creation
 // (its object stays) and changes nothing, so the first one's values stay the truth.
 
+#include "Utilities/SceneLinks.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
-#include "Utilities/SceneLinks.h"
 
 template <class T>
 class KeptComponent : public engine::Behaviour {

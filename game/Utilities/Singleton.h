@@ -18,12 +18,12 @@
 #include <typeinfo>
 #include <vector>
 
+#include "Utilities/SceneLinks.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/ProcessStatic.h"
 #include "engine/core/World.h"
-#include "Utilities/SceneLinks.h"
 
 template <class T>
 class Singleton : public engine::Behaviour {

@@ -7,10 +7,10 @@
 #include <string>
 
 #include "GameController/PetStatusController.h"
-#include "Utilities/SceneLinks.h"
 #include "GameController/SceneStatusController.h"
 #include "GameData/GameData.h"
 #include "GameData/PetData.h"
+#include "Utilities/SceneLinks.h"
 #include "content/prefabs/PetStatusPrefab.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "Utilities/SceneLinks.h"
 #include "Utilities/KeptComponent.h"
+#include "Utilities/SceneLinks.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Log.h"
 

@@ -9,9 +9,9 @@
 
 #include "GameManager/ExitTimeStamp.h"
 #include "GameManager/GameSaveManager.h"
-#include "Utilities/SceneLinks.h"
 #include "UIManager/UIController.h"
 #include "Utilities/GamedataValue.h"
+#include "Utilities/SceneLinks.h"
 #include "engine/ads/AdPlaceholder.h"
 #include "engine/core/Random.h"
 #include "engine/device/DeviceSystem.h"

@@ -1,17 +1,17 @@
 #include <gtest/gtest.h>
 
-#include "UIManager/UIController.h"
 #include "Pet/PetControl.h"
 #include "Pet/PlayerDressControl.h"
 #include "PetRoomFixture.h"
 #include "UI/PanelSceneKitchen.h"
 #include "UI/UIHUD.h"
+#include "UIManager/UIController.h"
+#include "content/scenes/RoomPet.h"
+#include "content/scenes/RoomShells.h"
 #include "content/sounds/PetSounds.h"
 #include "engine/core/Random.h"
 #include "engine/device/Screen.h"
 #include "engine/time/Time.h"
-#include "content/scenes/RoomPet.h"
-#include "content/scenes/RoomShells.h"
 
 using engine::Prefs;
 using engine::Vector2;

@@ -6,11 +6,11 @@
 #include <vector>
 
 #include "GameController/PetStatusController.h"
-#include "Utilities/SceneLinks.h"
 #include "GameController/SceneStatusController.h"
 #include "GameManager/ExitTimeStamp.h"
 #include "GameManager/GameSaveManager.h"
 #include "Utilities/GamedataValue.h"
+#include "Utilities/SceneLinks.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/storage/Prefs.h"
