@@ -134,10 +134,7 @@ UIPanelfoodshop* BuildFoodShop(GameObject* uiRoot) {
   root->AddComponent<UIPanel>()->SetDepth(kShopDepth);
   shop->_game_obj = root;
 
-  // The veil takes the taps that would reach the room behind; it is larger than any screen, so
-  // that it also covers the room beside a letter-boxed interface.
-  UISprite* veil = UIFactory::Sprite(root, "Veil", "white", {0, 0}, {2400, 2400}, 0);
-  veil->SetColor(Color(0.16f, 0.10f, 0.06f, 0.45f));
+  widgets::Veil(root);
   UIFactory::Sprite(root, "Card", "panel", {0, kCardY}, {kCardW, kCardH}, 1);
 
   // ---- along the top: coins, more, close ----

@@ -27,4 +27,12 @@ UISprite* Icon(GameObject* parent, const std::string& name, const std::string& s
   return icon;
 }
 
+UISprite* Veil(GameObject* root) {
+  // Larger than any screen, so that it also covers the room beside a letter-boxed interface.
+  UISprite* veil = UIFactory::Sprite(root, "Veil", "white", {0, 0}, {2400, 2400}, 0);
+  veil->SetColor(Color(0.16f, 0.10f, 0.06f, 0.45f));
+  veil->SetRaycastTarget(true);
+  return veil;
+}
+
 }  // namespace content::widgets
