@@ -5,6 +5,8 @@
 #include "content/ui/FoodShopBuilder.h"
 #include "content/ui/HudBuilder.h"
 #include "content/ui/KitchenBarBuilder.h"
+#include "content/ui/MenuPanelsBuilder.h"
+#include "content/ui/PetHintsBuilder.h"
 #include "GameController/SceneStatusController.h"
 
 #include <functional>
@@ -189,6 +191,8 @@ void MakeRoomServices(const char* music, SceneStatusController::EnumSceneStatus 
   BuildHud(MakeInterfaceRoot(), room);
   BuildKitchenBar(GameObject::Find("UI Root"), room);
   BuildFoodShop(GameObject::Find("UI Root"));
+  BuildMenuPanels(GameObject::Find("UI Root"));
+  BuildNeedBubbles(GameObject::Find("UI Root"));
   MakeAudio(music);
   GameObject::Create("UIController")->AddComponent<UIController>();
 }
@@ -350,7 +354,13 @@ void BuildIndoorScene() {
 
   MakePetPoints({-2, 0, -3}, {-3, 0.1f, -2});
   Group("GiftBoxPlace", {-8.5f, 0, -3.5f});  // where the gift box will stand
+  // The ball toy, shown once the ball offer has been granted.
+  GameObject* ball = Shape(P::Sphere, "Ball", nullptr, {1.2f, 0.45f, -0.5f}, {0.9f, 0.9f, 0.9f}, Color::Hex(0xEE5253));
+  Shape(P::Sphere, "Stripe", ball, {0, 0, 0}, {1.02f, 0.25f, 1.02f}, Color::white);
+  ball->SetActive(false);
   MakeRoomServices("Sounds/MusicLoop", SceneStatusController::EnumSceneStatus::Scene_Indoor);
+  // Made before the pet, which hands the drag hint its model as it spawns.
+  BuildLivingRoomHints(GameObject::Find("UI Root"), ball);
   AddRoomPet(PetControl::SceneType::InDoor, furniture);
   AddRoomInput(SceneStatusController::EnumSceneStatus::Scene_Indoor);
 }

@@ -9,7 +9,6 @@
 #include "content/ui/FoodArt.h"
 #include "content/ui/WidgetParts.h"
 #include "engine/core/GameObject.h"
-#include "engine/i18n/UILocalize.h"
 #include "engine/ui/InterfaceArt.h"
 #include "engine/ui/widgets/UIButton.h"
 #include "engine/ui/widgets/UIFactory.h"
@@ -24,6 +23,7 @@ using namespace engine;
 using widgets::Group;
 using widgets::Icon;
 using widgets::On;
+using widgets::TermLabel;
 using widgets::Text;
 using Art = InterfaceArt;
 
@@ -42,14 +42,6 @@ UIButton* IconButton(GameObject* parent, const std::string& name, Vector2 pos, f
   UIButton* button = UIFactory::Button(parent, name, pos, {size, size}, {}, sprite, 8);
   Icon(button->gameObject(), "Icon", icon, {0, 1}, size * 0.62f, 9);
   return button;
-}
-
-// A label that shows a localisation term.
-UILabel* TermLabel(GameObject* parent, const std::string& name, const std::string& term, Vector2 pos, int size,
-                   int depth) {
-  UILabel* label = Text(parent, name, term, pos, size, true, depth);
-  label->gameObject()->AddComponent<UILocalize>()->SetTerm(term);
-  return label;
 }
 
 struct Menu {

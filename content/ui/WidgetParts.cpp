@@ -1,6 +1,7 @@
 #include "content/ui/WidgetParts.h"
 
 #include "engine/core/Transform.h"
+#include "engine/i18n/UILocalize.h"
 #include "engine/ui/widgets/UIFactory.h"
 
 namespace content::widgets {
@@ -25,6 +26,23 @@ UISprite* Icon(GameObject* parent, const std::string& name, const std::string& s
   UISprite* icon = UIFactory::Sprite(parent, name, sprite, pos, {size, size}, depth, atlas);
   icon->SetType(UISprite::Type::Simple);
   return icon;
+}
+
+UILabel* TermLabel(GameObject* parent, const std::string& name, const std::string& term, Vector2 pos, int size,
+                   int depth) {
+  UILabel* label = Text(parent, name, term, pos, size, true, depth);
+  label->gameObject()->AddComponent<UILocalize>()->SetTerm(term);
+  return label;
+}
+
+UIButton* IconButton(GameObject* parent, const std::string& name, Vector2 pos, float size, const std::string& sprite,
+                     const std::string& icon, const std::string& caption, int depth) {
+  UIButton* button = UIFactory::Button(parent, name, pos, {size, size}, {}, sprite, depth);
+  const bool captioned = !caption.empty();
+  Icon(button->gameObject(), "Icon", icon, {0, captioned ? size * 0.1f : 2.0f}, size * (captioned ? 0.5f : 0.62f),
+       depth + 1);
+  if (captioned) Text(button->gameObject(), "Caption", caption, {0, -size * 0.3f}, 14, true, depth + 2, Color::white);
+  return button;
 }
 
 }  // namespace content::widgets

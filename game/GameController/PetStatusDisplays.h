@@ -39,10 +39,11 @@ class PetStatusDisplays {
    protected:
     ~Pet() = default;
   };
-  // The need-bubble panel: keeps the sleepy bubble off for the rest of the run.
+  // The need-bubble panel: looks again at which bubbles to show (after the sleepy bubble's
+  // hide flag has been set).
   class NeedBubbles {
    public:
-    virtual void SetSleepIsHide(bool hide) = 0;
+    virtual void _CheckShow() = 0;
 
    protected:
     ~NeedBubbles() = default;

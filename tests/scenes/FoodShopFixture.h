@@ -26,8 +26,10 @@ inline const char* const kCoinKey = "GameData_current_coin";
 
 class FoodShopTest : public gametest::GameTest {
  protected:
-  // The room `scene` with the level, coins and owned foods stored, settled after its start.
+  // The room `scene` with the level, coins and owned foods stored, settled after its start; the
+  // pet has been named, so the living room's naming panel stays away.
   void StartIn(const std::string& scene, int level, int coins, const std::string& foods = "") {
+    engine::Prefs::SetInt("GameData_Is_Load_Name", 1);
     engine::Prefs::SetInt("GameData_current_level", level);
     engine::Prefs::SetInt(kCoinKey, coins);
     engine::Prefs::SetString(kFoodKey, foods);

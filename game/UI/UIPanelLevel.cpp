@@ -1,0 +1,107 @@
+#include "UI/UIPanelLevel.h"
+
+#include <string>
+
+#include "GameManager/AudioManager.h"
+#include "GameManager/GameSaveManager.h"
+#include "UI/MenuPanelMoves.h"
+#include "UI/PanelSceneKitchen.h"
+#include "UI/UIHUD.h"
+#include "UI/UIPanelSet.h"
+#include "UI/UIpanelAlerm.h"
+
+void UIPanelLevel::Awake() {
+  StaticPanel::Awake();
+  ProgressDisplays::levelPanelExp.Set(this);
+  ProgressDisplays::levelPanelLevel.Set(this);
+  HudSeams::levelPanel.Set(this);
+}
+
+void UIPanelLevel::Start() { ShowSavedName(); }
+
+void UIPanelLevel::OnDestroy() {
+  StaticPanel::OnDestroy();
+  ProgressDisplays::levelPanelExp.Clear(this);
+  ProgressDisplays::levelPanelLevel.Clear(this);
+  HudSeams::levelPanel.Clear(this);
+}
+
+void UIPanelLevel::ShowSavedName() {
+  if (!input_text) return;
+  if (GameSaveManager* save = GameSaveManager::Instance()) input_text->SetValue(save->getPLayerName());
+}
+
+// ---- displays ----
+
+void UIPanelLevel::ChangeCurrentLevel(int level) {
+  if (current_level) current_level->SetText(std::to_string(level));
+  if (current_level1) current_level1->SetText(std::to_string(level));
+}
+
+void UIPanelLevel::ChangeCurrentProExp(float current, float max) {
+  if (pro_currentExp) pro_currentExp->SetFillAmount(max > 0 ? current / max : 0);
+}
+
+// ---- opening and closing ----
+
+void UIPanelLevel::PlayAnimation() {
+  const engine::Vector3 drop{0, kFirstRowDrop, 0};
+  if (levelbutton_list1 && pos1_1 && pos1_2) {
+    MenuPanelMoves::Slide(*levelbutton_list1, pos1_1->localPosition() - drop, pos1_2->localPosition() - drop);
+  }
+  if (levelbutton_list2 && pos2_1 && pos2_2) {
+    MenuPanelMoves::Slide(*levelbutton_list2, pos2_1->localPosition(), pos2_2->localPosition());
+  }
+  if (panel_bg) MenuPanelMoves::Fade(*panel_bg);
+}
+
+void UIPanelLevel::OnShow() {
+  if (!_game_obj) return;
+  PlayAnimation();
+  ShowSavedName();
+  PanelSceneKitchen::Hide();
+  UIpanelAlerm::CheckShow();
+  if (UIHUD* hud = UIHUD::instance.get()) hud->CheckButtonVisible();
+}
+
+void UIPanelLevel::OnHide() {
+  if (!_game_obj) return;
+  PanelSceneKitchen::Show();
+  UIpanelAlerm::CheckShow();
+  if (UIHUD* hud = UIHUD::instance.get()) hud->CheckButtonVisible();
+}
+
+// ---- buttons ----
+
+void UIPanelLevel::ClosePanelLevel() {
+  AudioManager::Click();
+  Hide();
+}
+
+void UIPanelLevel::OpenDailyChallenge() {
+  AudioManager::Click();
+  if (HudSeams::Panel* daily = HudSeams::dailyChallenges.get()) daily->ShowPanel();
+}
+
+void UIPanelLevel::OpenHowToPlay() {
+  AudioManager::Click();
+  if (HudSeams::Panel* help = HudSeams::howToPlay.get()) help->ShowPanel();
+  Hide();
+}
+
+void UIPanelLevel::OPenLaw() {
+  AudioManager::Click();
+  if (HudSeams::Panel* law = HudSeams::law.get()) law->ShowPanel();
+  Hide();
+}
+
+void UIPanelLevel::OpenSet() {
+  AudioManager::Click();
+  UIPanelSet::Show();
+  Hide();
+}
+
+void UIPanelLevel::InputTextEnd() {
+  if (!input_text) return;
+  if (GameSaveManager* save = GameSaveManager::Instance()) save->SavePlayerName(input_text->value());
+}
