@@ -37,8 +37,6 @@ constexpr int kMenuDepth = 20;
 constexpr int kCoverDepth = 40;
 constexpr float kSlideSeconds = 0.3f;
 
-const Color kVeil(0.16f, 0.10f, 0.06f, 0.45f);
-
 // The panel's always-active holder and its closed root.
 GameObject* PanelRoot(GameObject* holder, int depth) {
   GameObject* root = Group(holder, "Root");
@@ -47,10 +45,9 @@ GameObject* PanelRoot(GameObject* holder, int depth) {
   return root;
 }
 
-// A veil over the room that takes the taps behind it, fading up when the panel opens.
+// The veil, fading up when the panel opens.
 GameObject* Backdrop(GameObject* root) {
-  UISprite* veil = UIFactory::Sprite(root, "Backdrop", "white", {0, 0}, {480, 1400}, 0);
-  veil->SetColor(kVeil);
+  UISprite* veil = widgets::Veil(root, "Backdrop");
   auto* fade = veil->gameObject()->AddComponent<TweenAlpha>();
   fade->from = 0;
   fade->to = 1;
@@ -194,8 +191,7 @@ void BuildLevelPanel(GameObject* uiRoot) {
 // A covering panel's root with a veil and a cream card; returns the card.
 GameObject* CoverCard(GameObject* holder, Vector2 size, const std::string& heading, GameObject*& root) {
   root = PanelRoot(holder, kCoverDepth);
-  UISprite* veil = UIFactory::Sprite(root, "Veil", "white", {0, 0}, {480, 1400}, 0);
-  veil->SetColor(kVeil);
+  widgets::Veil(root);
   GameObject* card = Group(root, "Card");
   UIFactory::Sprite(card, "Panel", "panel", {0, 0}, size, 1);
   Text(card, "Heading", heading, {0, size.y / 2 - 44}, 32, true, 3);

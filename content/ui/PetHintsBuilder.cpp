@@ -97,8 +97,7 @@ void BuildLivingRoomHints(GameObject* uiRoot, GameObject* ball) {
   GameObject* root = Group(holder, "Root");
   root->AddComponent<UIPanel>()->SetDepth(kNamingDepth);
   naming->_game_obj = root;
-  UISprite* veil = UIFactory::Sprite(root, "Veil", "white", {0, 0}, {480, 1400}, 0);
-  veil->SetColor(Color(0.16f, 0.10f, 0.06f, 0.45f));
+  widgets::Veil(root);
   GameObject* card = Group(root, "Card", {0, 60});
   UIFactory::Sprite(card, "Panel", "panel", {0, 0}, {420, 330}, 1);
   Icon(card, "Paw", "paw", {0, 112}, 60, 3, "Interface")->SetColor(Art::kOrange);

@@ -2,6 +2,7 @@
 
 #include "engine/core/Transform.h"
 #include "engine/i18n/UILocalize.h"
+#include "engine/ui/widgets/UIEventListener.h"
 #include "engine/ui/widgets/UIFactory.h"
 
 namespace content::widgets {
@@ -26,6 +27,13 @@ UISprite* Icon(GameObject* parent, const std::string& name, const std::string& s
   UISprite* icon = UIFactory::Sprite(parent, name, sprite, pos, {size, size}, depth, atlas);
   icon->SetType(UISprite::Type::Simple);
   return icon;
+}
+
+UISprite* Veil(GameObject* parent, const std::string& name) {
+  UISprite* veil = UIFactory::Sprite(parent, name, "white", {0, 0}, {480, 1400}, 0);
+  veil->SetColor(Color(0.16f, 0.10f, 0.06f, 0.45f));
+  UIEventListener::Get(veil->gameObject());
+  return veil;
 }
 
 UILabel* TermLabel(GameObject* parent, const std::string& name, const std::string& term, Vector2 pos, int size,

@@ -29,6 +29,10 @@ engine::UILabel* Text(engine::GameObject* parent, const std::string& name, const
 engine::UISprite* Icon(engine::GameObject* parent, const std::string& name, const std::string& sprite,
                        engine::Vector2 pos, float size, int depth, const std::string& atlas = "Interface");
 
+// A dark veil over the whole screen under a panel's widgets, which takes the taps that would
+// reach the room behind.
+engine::UISprite* Veil(engine::GameObject* parent, const std::string& name = "Veil");
+
 // A label that shows a localisation term (its object carries the engine::UILocalize).
 engine::UILabel* TermLabel(engine::GameObject* parent, const std::string& name, const std::string& term,
                            engine::Vector2 pos, int size, int depth);
