@@ -28,11 +28,21 @@ inline const char* const kNamedKey = "GameData_Is_Load_Name";
 
 class RoomPanelsTest : public kitchentest::KitchenBarTest {
  protected:
-  // The room `id` with every need at `need` (eat at `eat` when given), as by a player who has
-  // named the pet unless told otherwise.
-  void Enter(int id, float need = 80, float eat = -1, bool named = true) {
+  // The room `id` with the eat and sleep needs as given and the others at 80, as by a player
+  // who has named the pet unless told otherwise, settled after its start.
+  void Enter(int id, float eat = 80, float sleep = 80, bool named = true) {
+    for (const char* key : kitchentest::kNeedKeys) engine::Prefs::SetFloat(key, 80);
+    engine::Prefs::SetFloat(kitchentest::kNeedKeys[1], eat);
+    engine::Prefs::SetFloat(kitchentest::kNeedKeys[2], sleep);
     if (named) engine::Prefs::SetInt(kNamedKey, 1);
-    StartIn(id, "", need, eat);
+    engine::Prefs::SetInt("GameData_current_scene_id", id);
+    h().Load(RoomScene(id));
+    h().Advance(0.7);
+  }
+  // The room scene again, as after a visit elsewhere (the kept services stay).
+  void Reenter(int id) {
+    h().Load(RoomScene(id));
+    h().Advance(0.7);
   }
 
   engine::GameObject* Ui(const std::string& path) { return h().Find(kUi + path); }
@@ -50,16 +60,17 @@ class RoomPanelsTest : public kitchentest::KitchenBarTest {
   bool OpenShopMenu() { return UiTap("HUD/Root/DownButtons/ButtonShop"); }
   bool OpenPlayerPanel() { return UiTap("HUD/Root/DownButtons/ButtonPlayer"); }
 
-  // Where an object of the room or of the interface lies on the screen, in pixels.
-  engine::Vector2 ScreenOfWorld(engine::GameObject* go) {
-    const engine::Vector3 p = engine::Camera::main()->WorldToScreenPoint(go->transform()->position());
-    return {p.x, p.y};
-  }
+  // Where a widget's centre lies on the screen, in pixels.
   engine::Vector2 ScreenOfWidget(const std::string& path) {
     return engine::testing::WidgetScreenPoint(h(), kUi + path).value_or(engine::Vector2{-1, -1});
   }
 
   UIpanelAlerm& Bubbles() { return *UIpanelAlerm::instance; }
+  engine::Transform* Head() { return Pet()->transform()->Find("Object/Heard"); }
+  engine::Vector2 ScreenOf(engine::Vector3 world) {
+    const engine::Vector3 p = engine::Camera::main()->WorldToScreenPoint(world);
+    return {p.x, p.y};
+  }
   static std::string SavedName() { return GameSaveManager::Instance()->getPLayerName(); }
 };
 
