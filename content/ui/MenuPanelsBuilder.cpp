@@ -50,7 +50,7 @@ GameObject* Backdrop(GameObject* root) {
   UISprite* veil = widgets::Veil(root, "Backdrop");
   auto* fade = veil->gameObject()->AddComponent<TweenAlpha>();
   fade->from = 0;
-  fade->to = 1;
+  fade->to = widgets::kVeilAlpha;
   fade->duration = kSlideSeconds;
   return veil->gameObject();
 }
@@ -243,8 +243,8 @@ void BuildSettings(GameObject* uiRoot) {
   GameObject* root = nullptr;
   GameObject* card = CoverCard(holder, {400, 360}, "Settings", root);
   settings->_game_obj = root;
-  settings->toggle_music = SwitchRow(card, "Music", 50, "speaker", "Music", self, &UIPanelSet::ChangeMusicStatus);
-  settings->toggle_Sound = SwitchRow(card, "Sound", -40, "bofang", "Sound", self, &UIPanelSet::ChangeSoundStatus);
+  settings->toggle_music = SwitchRow(card, "Music", 50, "bofang", "Music", self, &UIPanelSet::ChangeMusicStatus);
+  settings->toggle_Sound = SwitchRow(card, "Sound", -40, "speaker", "Sound", self, &UIPanelSet::ChangeSoundStatus);
   UIButton* close = CloseCross(card, {0, -124}, 3);
   On(close, self, [](UIPanelSet& p, GameObject*) { p.ButtonClose(); });
 }

@@ -6,6 +6,7 @@
 #include "UI/UIItem.h"
 #include "UI/UIPanelLoadName.h"
 #include "UI/UIpanelAlerm.h"
+#include "Util/PlayerPrefsKey.h"
 #include "content/ui/PanelArt.h"
 #include "content/ui/WidgetParts.h"
 #include "engine/core/GameObject.h"
@@ -30,11 +31,11 @@ using widgets::On;
 using widgets::Text;
 using Art = InterfaceArt;
 
-// The bubbles lie over the room and under the HUD; the naming card over everything but the
-// covering cards.
+// The bubbles lie over the room and under the HUD; the finger over the HUD and under the menus;
+// the naming card over everything but the covering cards.
 constexpr int kBubbleDepth = 4;
+constexpr int kFingerDepth = 6;
 constexpr int kNamingDepth = 35;
-constexpr int kFingerDepth = 36;
 
 // A speech bubble with an icon that is a button.
 GameObject* Bubble(GameObject* parent, const std::string& name, const std::string& icon, Color tint) {
@@ -65,8 +66,8 @@ UIpanelAlerm* BuildNeedBubbles(GameObject* uiRoot) {
 
   // The heading-ball reward bar, under the HUD's status card, with its grey stars at the fills
   // that take them away.
-  const float top = UIRoot::LayoutHeight() / 2;
-  GameObject* bar = Group(holder, "RewardProgress", {0, top - 290});
+  const float top = UIRoot::LayoutHeight() / 2 - PlayerPrefsKey::BannerHeight.get();
+  GameObject* bar = Group(holder, "RewardProgress", {0, top - 268});
   UIFactory::Sprite(bar, "Pill", "panel_white", {0, 0}, {330, 56}, 1);
   Icon(bar, "Ball", "ball", {-140, 0}, 38, 3);
   UIFactory::Sprite(bar, "Bg", "bar_bg", {20, 0}, {260, 24}, 2);

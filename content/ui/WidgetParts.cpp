@@ -31,7 +31,7 @@ UISprite* Icon(GameObject* parent, const std::string& name, const std::string& s
 
 UISprite* Veil(GameObject* parent, const std::string& name) {
   UISprite* veil = UIFactory::Sprite(parent, name, "white", {0, 0}, {480, 1400}, 0);
-  veil->SetColor(Color(0.16f, 0.10f, 0.06f, 0.45f));
+  veil->SetColor(Color(0.16f, 0.10f, 0.06f, kVeilAlpha));
   UIEventListener::Get(veil->gameObject());
   return veil;
 }

@@ -30,7 +30,8 @@ engine::UISprite* Icon(engine::GameObject* parent, const std::string& name, cons
                        engine::Vector2 pos, float size, int depth, const std::string& atlas = "Interface");
 
 // A dark veil over the whole screen under a panel's widgets, which takes the taps that would
-// reach the room behind.
+// reach the room behind; kVeilAlpha is its alpha.
+inline constexpr float kVeilAlpha = 0.45f;
 engine::UISprite* Veil(engine::GameObject* parent, const std::string& name = "Veil");
 
 // A label that shows a localisation term (its object carries the engine::UILocalize).

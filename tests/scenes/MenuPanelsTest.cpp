@@ -16,6 +16,7 @@
 #include "UI/UIPanelUpgrade.h"
 #include "UI/UIPanelfoodshop.h"
 #include "Utilities/GamedataValue.h"
+#include "content/ui/WidgetParts.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/input/Input.h"
 #include "tests/scenes/RoomPanelsFixture.h"
@@ -77,7 +78,7 @@ TEST_F(RoomPanelsTest, TheShopMenuSlidesIn) {
   EXPECT_LT(buttons->transform()->localPosition().y, menu.pos2->localPosition().y);
   h().Advance(0.5);
   EXPECT_EQ(buttons->transform()->localPosition(), menu.pos2->localPosition());
-  EXPECT_FLOAT_EQ(Ui("ShopMenu/Root/Backdrop")->GetComponent<engine::UISprite>()->alpha(), 1);
+  EXPECT_FLOAT_EQ(Ui("ShopMenu/Root/Backdrop")->GetComponent<engine::UISprite>()->alpha(), content::widgets::kVeilAlpha);
 }
 
 // In the kitchen the feeding bar goes while the shop menu or the player panel is open and comes

@@ -45,6 +45,9 @@ class PetRoomTest : public ::testing::Test {
   void SetUp() override {
     Told().clear();
     Register("PetRoom", {});
+    // The pet has been named: the living room's naming panel, which covers the room on a fresh
+    // install, stays away.
+    engine::Prefs::SetInt("GameData_Is_Load_Name", 1);
   }
 
   static void Register(const std::string& name, RoomOptions o) {
