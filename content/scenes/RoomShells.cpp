@@ -355,7 +355,7 @@ void BuildIndoorScene() {
   MakePetPoints({-2, 0, -3}, {-3, 0.1f, -2});
   Group("GiftBoxPlace", {-8.5f, 0, -3.5f});  // where the gift box will stand
   // The ball toy, shown once the ball offer has been granted.
-  GameObject* ball = Shape(P::Sphere, "Ball", nullptr, {1.2f, 0.45f, -0.5f}, {0.9f, 0.9f, 0.9f}, Color::Hex(0xEE5253));
+  GameObject* ball = Shape(P::Sphere, "Ball", nullptr, {-7.5f, 0.4f, -2.5f}, {0.8f, 0.8f, 0.8f}, Color::Hex(0xEE5253));
   Shape(P::Sphere, "Stripe", ball, {0, 0, 0}, {1.02f, 0.25f, 1.02f}, Color::white);
   ball->SetActive(false);
   MakeRoomServices("Sounds/MusicLoop", SceneStatusController::EnumSceneStatus::Scene_Indoor);

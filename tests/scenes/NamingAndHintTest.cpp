@@ -42,6 +42,7 @@ TEST_F(NamingAndHintTest, TheNameFirstThenTheFingerForFiveSecondsOnceEver) {
     SCOPED_TRACE(w.how);
     Fresh();
     EnterUnnamed();
+    EXPECT_EQ(UIGuide::instance->Player.get(), Pet()->transform()) << "handed over by the pet spawner";
     ASSERT_TRUE(UiShown(kNaming));
     EXPECT_TRUE(UIPanelLoadName::is_on);
     EXPECT_EQ(engine::Prefs::GetInt(kNamedKey, 0), 1) << "saved as the panel opens";

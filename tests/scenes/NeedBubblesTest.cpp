@@ -54,6 +54,7 @@ class NeedBubblesTest : public RoomPanelsTest {
 // quarter of the interface's height above the head point and follows it as the pet moves.
 TEST_F(NeedBubblesTest, AHungryBubbleComesThreeSecondsAfterTheStartAndFollowsTheHead) {
   Enter(1, 30);
+  EXPECT_EQ(Bubbles().head_position.get(), Head()->gameObject()) << "handed over by the pet spawner";
   UntilJustBeforeTheCheck();
   EXPECT_FALSE(UiShown(kEat));
   EXPECT_FALSE(Bubbles().IsChecking());
