@@ -2,6 +2,8 @@
 
 #include "content/scenes/RoomHotspots.h"
 #include "content/scenes/RoomPet.h"
+#include "content/scenes/SceneParts.h"
+#include "content/ui/PlainPanelsBuilder.h"
 #include "content/ui/FoodShopBuilder.h"
 #include "content/ui/HudBuilder.h"
 #include "content/ui/KitchenBarBuilder.h"
@@ -172,19 +174,6 @@ GameObject* MakeInterfaceRoot() {
   return root;
 }
 
-void MakeAudio(const char* music) {
-  GameObject* go = GameObject::Create("AudioManager");
-  auto* manager = go->AddComponent<AudioManager>();
-  auto* musicSource = GameObject::Create("Music", go->transform())->AddComponent<AudioSource>();
-  musicSource->SetLoop(true);
-  auto* soundSource = GameObject::Create("Sound", go->transform())->AddComponent<AudioSource>();
-  if (auto clip = ClipRegistry::Load(music)) manager->musicList.push_back(clip);
-  manager->musicSource = musicSource;
-  manager->soundSource = soundSource;
-  manager->buttonClick = ClipRegistry::Load("Sounds/ButtonClick");
-  manager->buyClick = ClipRegistry::Load("Sounds/PurchaseChime");
-}
-
 // What every room holds besides its looks.
 void MakeRoomServices(const char* music, SceneStatusController::EnumSceneStatus room) {
   MakeKeptControllers();
@@ -192,6 +181,7 @@ void MakeRoomServices(const char* music, SceneStatusController::EnumSceneStatus 
   BuildKitchenBar(GameObject::Find("UI Root"), room);
   BuildFoodShop(GameObject::Find("UI Root"));
   BuildMenuPanels(GameObject::Find("UI Root"));
+  BuildPlainPanels(GameObject::Find("UI Root"));
   BuildNeedBubbles(GameObject::Find("UI Root"));
   MakeAudio(music);
   GameObject::Create("UIController")->AddComponent<UIController>();

@@ -1,12 +1,12 @@
 #pragma once
-// Where the HUD, the top bar and the menu panels find the objects of the room that other parts
-// of the game bring: the shop menu and the player panel the HUD opens, the panels behind the
-// menus' doors, and the pet that leaves its close-up. Each publishes itself in its slot when it
-// is created (in its Awake):
+// Where the HUD, the top bar and the shop menu find the objects of the room that other parts of
+// the game bring: the shop menu and the player panel the HUD opens, the furniture shop behind the
+// shop menu's door, and the pet that leaves its close-up. Each publishes itself in its slot when
+// it is created (in its Awake):
 //
 //   HudSeams::shopMenu.Set(this);    // UIPanelShopButton
 //   HudSeams::levelPanel.Set(this);  // UIPanelLevel
-//   HudSeams::earnMoney.Set(this);   // UIPanelEarnMoney
+//   HudSeams::sceneShop.Set(this);   // UIPanelSceneshop
 //   HudSeams::pet.Set(this);         // PetControl
 //
 // A slot holds a weak handle (see ProgressDisplays::Slot): once its object has gone with its
@@ -35,13 +35,7 @@ class HudSeams {
 
   static inline ProgressDisplays::Slot<Panel> shopMenu;
   static inline ProgressDisplays::Slot<Panel> levelPanel;
-  // Behind the shop menu's doors: the earn-coins panel and the furniture shop (which shows the
-  // HUD again when it closes).
-  static inline ProgressDisplays::Slot<Panel> earnMoney;
+  // Behind the shop menu's door: the furniture shop, which shows the HUD again when it closes.
   static inline ProgressDisplays::Slot<Panel> sceneShop;
-  // Behind the player panel's doors: the daily challenges, the help and the legal text.
-  static inline ProgressDisplays::Slot<Panel> dailyChallenges;
-  static inline ProgressDisplays::Slot<Panel> howToPlay;
-  static inline ProgressDisplays::Slot<Panel> law;
   static inline ProgressDisplays::Slot<InteractivePet> pet;
 };

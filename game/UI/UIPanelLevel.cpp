@@ -7,6 +7,9 @@
 #include "UI/MenuPanelMoves.h"
 #include "UI/PanelSceneKitchen.h"
 #include "UI/UIHUD.h"
+#include "UI/UIPanelDailyChallenges.h"
+#include "UI/UIPanelHowToPlay.h"
+#include "UI/UIPanelLaw.h"
 #include "UI/UIPanelSet.h"
 #include "UI/UIpanelAlerm.h"
 
@@ -80,18 +83,18 @@ void UIPanelLevel::ClosePanelLevel() {
 
 void UIPanelLevel::OpenDailyChallenge() {
   AudioManager::Click();
-  if (HudSeams::Panel* daily = HudSeams::dailyChallenges.get()) daily->ShowPanel();
+  UIPanelDailyChallenges::Show();
 }
 
 void UIPanelLevel::OpenHowToPlay() {
   AudioManager::Click();
-  if (HudSeams::Panel* help = HudSeams::howToPlay.get()) help->ShowPanel();
+  UIPanelHowToPlay::Show();
   Hide();
 }
 
 void UIPanelLevel::OPenLaw() {
   AudioManager::Click();
-  if (HudSeams::Panel* law = HudSeams::law.get()) law->ShowPanel();
+  UIPanelLaw::Show();
   Hide();
 }
 

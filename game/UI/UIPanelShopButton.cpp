@@ -7,6 +7,7 @@
 #include "UI/MenuPanelMoves.h"
 #include "UI/PanelSceneKitchen.h"
 #include "UI/UIHUD.h"
+#include "UI/UIPanelEarnMoney.h"
 #include "UI/UIPanelfoodshop.h"
 #include "UI/UIpanelAlerm.h"
 #include "engine/i18n/UILocalize.h"
@@ -79,7 +80,7 @@ void UIPanelShopButton::ClosePanelShop() {
 void UIPanelShopButton::OpenCoinPanel() {
   AudioManager::Click();
   Hide();
-  if (HudSeams::Panel* earn = HudSeams::earnMoney.get()) earn->ShowPanel();
+  UIPanelEarnMoney::Show();
 }
 
 void UIPanelShopButton::OpenFoodPanel() {

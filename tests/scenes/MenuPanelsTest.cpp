@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,10 @@
 #include "GameManager/AudioManager.h"
 #include "UI/PanelSceneKitchen.h"
 #include "UI/UIHUD.h"
+#include "UI/UIPanelDailyChallenges.h"
+#include "UI/UIPanelEarnMoney.h"
+#include "UI/UIPanelHowToPlay.h"
+#include "UI/UIPanelLaw.h"
 #include "UI/UIPanelLevel.h"
 #include "UI/UIPanelSet.h"
 #include "UI/UIPanelShopButton.h"
@@ -50,7 +55,9 @@ TEST_F(RoomPanelsTest, TheShopMenuNamesTheRoomAndShowsTheCoins) {
     Prefs::SetInt("GameData_current_coin", 123);
     Enter(r.room);
     const std::string group = std::string("HUD/Root/DownButtons/") + (r.buttons ? r.buttons : "");
-    if (r.buttons) ASSERT_TRUE(UiShown(group));
+    if (r.buttons) {
+      ASSERT_TRUE(UiShown(group));
+    }
 
     ASSERT_TRUE(OpenShopMenu());
     EXPECT_TRUE(UIPanelShopButton::is_on);
@@ -58,13 +65,17 @@ TEST_F(RoomPanelsTest, TheShopMenuNamesTheRoomAndShowsTheCoins) {
     EXPECT_EQ(UiTerm(std::string(kShop) + "Title"), r.term);
     EXPECT_EQ(UiText(std::string(kShop) + "Title"), r.name);
     EXPECT_EQ(UiText(std::string(kShop) + "Coins/LabelCoin"), "123");
-    if (r.buttons) EXPECT_FALSE(UiShown(group));
+    if (r.buttons) {
+      EXPECT_FALSE(UiShown(group));
+    }
 
     h().Advance(0.5);
     ASSERT_TRUE(UiTap(std::string(kShop) + "Close"));
     EXPECT_FALSE(UIPanelShopButton::is_on);
     EXPECT_FALSE(UiShown("ShopMenu/Root"));
-    if (r.buttons) EXPECT_TRUE(UiShown(group));
+    if (r.buttons) {
+      EXPECT_TRUE(UiShown(group));
+    }
   }
 }
 
@@ -110,9 +121,9 @@ TEST_F(RoomPanelsTest, TheMenusHideTheKitchenBarWhileOpen) {
   }
 }
 
-// The shop menu's doors close it: the food door opens the food shop; the earn-coins and
-// furniture doors open nothing while the rooms hold no such panel, and the HUD stays (only the
-// furniture shop would bring it back).
+// The shop menu's doors close it: the food door opens the food shop and the earn-coins door the
+// earn-coins panel; the furniture door opens nothing while the rooms hold no furniture shop, and
+// the HUD stays (only the furniture shop would bring it back).
 TEST_F(RoomPanelsTest, TheShopMenuDoors) {
   for (const char* door : {"ButtonFood", "ButtonCoin", "ButtonFurniture"}) {
     SCOPED_TRACE(door);
@@ -123,18 +134,23 @@ TEST_F(RoomPanelsTest, TheShopMenuDoors) {
     ASSERT_TRUE(UiTap(std::string(kShop) + door));
     EXPECT_FALSE(UIPanelShopButton::is_on);
     EXPECT_EQ(UIPanelfoodshop::is_on.get(), std::string(door) == "ButtonFood");
+    EXPECT_EQ(UIPanelEarnMoney::is_on.get(), std::string(door) == "ButtonCoin");
     EXPECT_TRUE(UiShown("HUD/Root"));
     EXPECT_TRUE(UiShown("HUD/Root/DownButtons/IndoorButtons"));
   }
 }
 
-// The help, legal and settings doors close the player panel; the daily-challenges door leaves
-// it open underneath. The settings door opens the settings.
+// Each of the player panel's doors opens its panel; the help, legal and settings doors close
+// the player panel, the daily-challenges door leaves it open underneath.
 TEST_F(RoomPanelsTest, ThePlayerPanelDoors) {
   const struct {
     const char* door;
     bool staysOpen;
-  } doors[] = {{"ButtonDaily", true}, {"ButtonHelp", false}, {"ButtonLaw", false}, {"ButtonSet", false}};
+    std::function<bool()> opened;
+  } doors[] = {{"ButtonDaily", true, [] { return UIPanelDailyChallenges::is_on.get(); }},
+               {"ButtonHelp", false, [] { return UIPanelHowToPlay::is_on.get(); }},
+               {"ButtonLaw", false, [] { return UIPanelLaw::is_on.get(); }},
+               {"ButtonSet", false, [] { return UIPanelSet::is_on.get(); }}};
   for (const auto& d : doors) {
     SCOPED_TRACE(d.door);
     Fresh();
@@ -142,8 +158,8 @@ TEST_F(RoomPanelsTest, ThePlayerPanelDoors) {
     ASSERT_TRUE(OpenPlayerPanel());
     h().Advance(0.5);
     ASSERT_TRUE(UiTap(std::string(kDoors) + d.door));
+    EXPECT_TRUE(d.opened());
     EXPECT_EQ(UIPanelLevel::is_on.get(), d.staysOpen);
-    EXPECT_EQ(UIPanelSet::is_on.get(), std::string(d.door) == "ButtonSet");
     EXPECT_EQ(UiShown("HUD/Root/DownButtons/IndoorButtons"), !d.staysOpen);
   }
 }

@@ -1,0 +1,35 @@
+#include "content/scenes/SceneParts.h"
+
+#include "GameManager/AudioManager.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/ClipRegistry.h"
+#include "engine/core/GameObject.h"
+#include "engine/render/Camera.h"
+
+namespace content {
+
+using namespace engine;
+
+void MakeAudio(const char* music) {
+  GameObject* go = GameObject::Create("AudioManager");
+  auto* manager = go->AddComponent<AudioManager>();
+  auto* musicSource = GameObject::Create("Music", go->transform())->AddComponent<AudioSource>();
+  musicSource->SetLoop(true);
+  auto* soundSource = GameObject::Create("Sound", go->transform())->AddComponent<AudioSource>();
+  if (auto clip = ClipRegistry::Load(music)) manager->musicList.push_back(clip);
+  manager->musicSource = musicSource;
+  manager->soundSource = soundSource;
+  manager->buttonClick = ClipRegistry::Load("Sounds/ButtonClick");
+  manager->buyClick = ClipRegistry::Load("Sounds/PurchaseChime");
+}
+
+void MakeBackdropCamera(Color background) {
+  GameObject* cam = GameObject::Create("Main Camera");
+  cam->tag = "MainCamera";
+  auto* camera = cam->AddComponent<Camera>();
+  camera->clearFlags = CameraClearFlags::SolidColor;
+  camera->backgroundColor = background;
+  camera->cullingMask = 0;
+}
+
+}  // namespace content
