@@ -188,23 +188,26 @@ void BuildLevelPanel(GameObject* uiRoot) {
 
 // ---- the covering cards ----
 
-// A covering panel's root with a veil and a cream card; returns the card.
-GameObject* CoverCard(GameObject* holder, Vector2 size, const std::string& heading, GameObject*& root) {
-  root = PanelRoot(holder, kCoverDepth);
+// A covering panel `P` on its holder `name`: its root with a veil and a cream card with the
+// heading; `card` is set to the card.
+template <class P>
+P* CoverPanel(GameObject* uiRoot, const std::string& name, Vector2 size, const std::string& heading,
+              GameObject*& card) {
+  GameObject* holder = Group(uiRoot, name);
+  auto* panel = holder->AddComponent<P>();
+  GameObject* root = PanelRoot(holder, kCoverDepth);
+  panel->_game_obj = root;
   widgets::Veil(root);
-  GameObject* card = Group(root, "Card");
+  card = Group(root, "Card");
   UIFactory::Sprite(card, "Panel", "panel", {0, 0}, size, 1);
   Text(card, "Heading", heading, {0, size.y / 2 - 44}, 32, true, 3);
-  return card;
+  return panel;
 }
 
 void BuildUpgradePopup(GameObject* uiRoot) {
-  GameObject* holder = Group(uiRoot, "UpgradePopup");
-  auto* popup = holder->AddComponent<UIPanelUpgrade>();
+  GameObject* card = nullptr;
+  auto* popup = CoverPanel<UIPanelUpgrade>(uiRoot, "UpgradePopup", {400, 420}, "Level Up!", card);
   Ref<UIPanelUpgrade> self(popup);
-  GameObject* root = nullptr;
-  GameObject* card = CoverCard(holder, {400, 420}, "Level Up!", root);
-  popup->_game_obj = root;
   GameObject* star = Group(card, "Level", {0, 70});
   Icon(star, "Star", "star", {0, 0}, 130, 3);
   popup->level = Text(star, "Label", "2", {0, -6}, 36, true, 4);
@@ -237,12 +240,9 @@ UIToggle* SwitchRow(GameObject* card, const std::string& name, float y, const st
 }
 
 void BuildSettings(GameObject* uiRoot) {
-  GameObject* holder = Group(uiRoot, "Settings");
-  auto* settings = holder->AddComponent<UIPanelSet>();
+  GameObject* card = nullptr;
+  auto* settings = CoverPanel<UIPanelSet>(uiRoot, "Settings", {400, 360}, "Settings", card);
   Ref<UIPanelSet> self(settings);
-  GameObject* root = nullptr;
-  GameObject* card = CoverCard(holder, {400, 360}, "Settings", root);
-  settings->_game_obj = root;
   settings->toggle_music = SwitchRow(card, "Music", 50, "bofang", "Music", self, &UIPanelSet::ChangeMusicStatus);
   settings->toggle_Sound = SwitchRow(card, "Sound", -40, "speaker", "Sound", self, &UIPanelSet::ChangeSoundStatus);
   UIButton* close = CloseCross(card, {0, -124}, 3);

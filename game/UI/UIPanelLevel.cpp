@@ -5,16 +5,13 @@
 #include "GameManager/AudioManager.h"
 #include "GameManager/GameSaveManager.h"
 #include "UI/MenuPanelMoves.h"
-#include "UI/PanelSceneKitchen.h"
-#include "UI/UIHUD.h"
 #include "UI/UIPanelDailyChallenges.h"
 #include "UI/UIPanelHowToPlay.h"
 #include "UI/UIPanelLaw.h"
 #include "UI/UIPanelSet.h"
-#include "UI/UIpanelAlerm.h"
 
 void UIPanelLevel::Awake() {
-  StaticPanel::Awake();
+  MenuPanel::Awake();
   ProgressDisplays::levelPanelExp.Set(this);
   ProgressDisplays::levelPanelLevel.Set(this);
   HudSeams::levelPanel.Set(this);
@@ -23,7 +20,7 @@ void UIPanelLevel::Awake() {
 void UIPanelLevel::Start() { ShowSavedName(); }
 
 void UIPanelLevel::OnDestroy() {
-  StaticPanel::OnDestroy();
+  MenuPanel::OnDestroy();
   ProgressDisplays::levelPanelExp.Clear(this);
   ProgressDisplays::levelPanelLevel.Clear(this);
   HudSeams::levelPanel.Clear(this);
@@ -59,19 +56,10 @@ void UIPanelLevel::PlayAnimation() {
 }
 
 void UIPanelLevel::OnShow() {
+  MenuPanel::OnShow();
   if (!_game_obj) return;
   PlayAnimation();
   ShowSavedName();
-  PanelSceneKitchen::Hide();
-  UIpanelAlerm::CheckShow();
-  if (UIHUD* hud = UIHUD::instance.get()) hud->CheckButtonVisible();
-}
-
-void UIPanelLevel::OnHide() {
-  if (!_game_obj) return;
-  PanelSceneKitchen::Show();
-  UIpanelAlerm::CheckShow();
-  if (UIHUD* hud = UIHUD::instance.get()) hud->CheckButtonVisible();
 }
 
 // ---- buttons ----

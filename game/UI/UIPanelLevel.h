@@ -1,17 +1,14 @@
 #pragma once
-// The player panel that the HUD's player button opens: the level and the experience bar, the
-// pet's name field, and the doors to the daily challenges, the help, the legal text and the
-// settings. Like the shop menu it does not cover the room: while it is open the kitchen bar and
-// the HUD's room buttons give way, and the need bubbles look again each time it opens or closes.
-// Its two button rows slide in over a fading backdrop. The name is saved when editing ends
+// The player panel that the HUD's player button opens, a menu panel (see MenuPanel): the level
+// and the experience bar, the pet's name field, and the doors to the daily challenges, the help,
+// the legal text and the settings. Its two button rows slide in over a fading backdrop. The name is saved when editing ends
 // (any text, the empty one included).
 //
 // The component sits on an object that stays active; `levelbutton_list1` and `levelbutton_list2`
 // carry a TweenPosition each and `panel_bg` a TweenAlpha.
 
 #include "GameController/ProgressDisplays.h"
-#include "UI/HudSeams.h"
-#include "UI/StaticPanel.h"
+#include "UI/MenuPanel.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
@@ -19,10 +16,9 @@
 #include "engine/ui/widgets/UILabel.h"
 #include "engine/ui/widgets/UISprite.h"
 
-class UIPanelLevel : public StaticPanel<UIPanelLevel>,
+class UIPanelLevel : public MenuPanel<UIPanelLevel>,
                      public ProgressDisplays::ExpDisplay,
-                     public ProgressDisplays::LevelDisplay,
-                     public HudSeams::Panel {
+                     public ProgressDisplays::LevelDisplay {
  public:
   // The first row starts and ends this far below its two points.
   static constexpr float kFirstRowDrop = 333;
@@ -57,17 +53,12 @@ class UIPanelLevel : public StaticPanel<UIPanelLevel>,
 
   void PlayAnimation();
 
-  // ---- what the HUD asks ----
-  void ShowPanel() override { Show(); }
-  bool IsPanelOn() const override { return is_on; }
-
   void Awake() override;
   void Start() override;
   void OnDestroy() override;
 
  protected:
   void OnShow() override;
-  void OnHide() override;
 
  private:
   void ShowSavedName();

@@ -5,11 +5,9 @@
 #include "GameController/SceneStatusController.h"
 #include "GameManager/AudioManager.h"
 #include "UI/MenuPanelMoves.h"
-#include "UI/PanelSceneKitchen.h"
 #include "UI/UIHUD.h"
 #include "UI/UIPanelEarnMoney.h"
 #include "UI/UIPanelfoodshop.h"
-#include "UI/UIpanelAlerm.h"
 #include "engine/i18n/UILocalize.h"
 
 namespace {
@@ -20,7 +18,7 @@ const char* const kRoomTerms[] = {"indoor", "kitchen", "outdoor", "bathroom", "b
 }  // namespace
 
 void UIPanelShopButton::Awake() {
-  StaticPanel::Awake();
+  MenuPanel::Awake();
   ProgressDisplays::shopButtonCoin.Set(this);
   HudSeams::shopMenu.Set(this);
 }
@@ -28,7 +26,7 @@ void UIPanelShopButton::Awake() {
 void UIPanelShopButton::Start() { ChoiceSceneLabel(); }
 
 void UIPanelShopButton::OnDestroy() {
-  StaticPanel::OnDestroy();
+  MenuPanel::OnDestroy();
   ProgressDisplays::shopButtonCoin.Clear(this);
   HudSeams::shopMenu.Clear(this);
 }
@@ -55,19 +53,10 @@ void UIPanelShopButton::PlayAnimation() {
 }
 
 void UIPanelShopButton::OnShow() {
+  MenuPanel::OnShow();
   if (!_game_obj) return;
-  UIpanelAlerm::CheckShow();
-  PanelSceneKitchen::Hide();
-  if (UIHUD* hud = UIHUD::instance.get()) hud->CheckButtonVisible();
   ChoiceSceneLabel();
   PlayAnimation();
-}
-
-void UIPanelShopButton::OnHide() {
-  if (!_game_obj) return;
-  UIpanelAlerm::CheckShow();
-  PanelSceneKitchen::Show();
-  if (UIHUD* hud = UIHUD::instance.get()) hud->CheckButtonVisible();
 }
 
 // ---- buttons ----

@@ -1,24 +1,19 @@
 #pragma once
-// The shop menu that the HUD's shop button opens: the coins, the current room's name, and the
-// doors to the earn-coins panel, the food shop and the furniture shop. It does not cover the
-// room (the banner stays): while it is open the kitchen bar and the HUD's room buttons give way,
-// and the need bubbles look again each time it opens or closes. Its buttons slide in from `pos1`
-// to `pos2` over a fading backdrop.
+// The shop menu that the HUD's shop button opens, a menu panel (see MenuPanel): the coins, the
+// current room's name, and the doors to the earn-coins panel, the food shop and the furniture
+// shop. Its buttons slide in from `pos1` to `pos2` over a fading backdrop.
 //
 // The component sits on an object that stays active; the room name's label carries an
 // engine::UILocalize, `shopbutton_list` a TweenPosition and `panel_bg` a TweenAlpha.
 
 #include "GameController/ProgressDisplays.h"
-#include "UI/HudSeams.h"
-#include "UI/StaticPanel.h"
+#include "UI/MenuPanel.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/widgets/UILabel.h"
 
-class UIPanelShopButton : public StaticPanel<UIPanelShopButton>,
-                          public ProgressDisplays::CoinDisplay,
-                          public HudSeams::Panel {
+class UIPanelShopButton : public MenuPanel<UIPanelShopButton>, public ProgressDisplays::CoinDisplay {
  public:
   engine::Ref<engine::UILabel> current_coin;
   // The room's name, by localisation term.
@@ -42,15 +37,10 @@ class UIPanelShopButton : public StaticPanel<UIPanelShopButton>,
   void ChoiceSceneLabel();
   void PlayAnimation();
 
-  // ---- what the HUD asks ----
-  void ShowPanel() override { Show(); }
-  bool IsPanelOn() const override { return is_on; }
-
   void Awake() override;
   void Start() override;
   void OnDestroy() override;
 
  protected:
   void OnShow() override;
-  void OnHide() override;
 };
