@@ -12,7 +12,7 @@
 #include "engine/core/Transform.h"
 #include "engine/tween/TweenAlpha.h"
 #include "engine/tween/TweenPosition.h"
-#include "engine/ui/InterfaceArt.h"
+#include "content/ui/InterfaceArt.h"
 #include "engine/ui/widgets/UIButton.h"
 #include "engine/ui/widgets/UIFactory.h"
 #include "engine/ui/widgets/UIInput.h"
