@@ -40,8 +40,7 @@ engine::UILabel* TermLabel(engine::GameObject* parent, const std::string& name, 
 // A square button of `sprite` with an icon and, when given, a small white caption under it; the
 // icon one depth above the button and the caption two.
 engine::UIButton* IconButton(engine::GameObject* parent, const std::string& name, engine::Vector2 pos, float size,
-                             const std::string& sprite, const std::string& icon, const std::string& caption,
-                             int depth);
+                             const std::string& sprite, const std::string& icon, const std::string& caption, int depth);
 
 // Binds a panel's handler to a button; once the panel has gone with its scene the press does
 // nothing.

@@ -190,8 +190,7 @@ void PanelSceneKitchen::ButtonEatFood(GameObject* slot_object) {
   // Once the player has fed the pet (or tried to), the hungry bubble stays off for the run.
   UIpanelAlerm::SetEatIsHide(true);
   Food* slot = SlotOf(slot_object);
-  if (OwnedFoods().empty() || !slot || !slot->sprites ||
-      !slot->sprites->gameObject()->activeSelf()) {
+  if (OwnedFoods().empty() || !slot || !slot->sprites || !slot->sprites->gameObject()->activeSelf()) {
     return;
   }
   if (slot->current_big_kind != -1 && !slot->IsInTables()) {

@@ -29,8 +29,7 @@ class UIItem : public engine::Behaviour, public engine::VideoAdShowListener {
   // ---- the second service's show listener ----
   void OnVideoShowStart(const std::string& placement) override;
   void OnVideoShowClick(const std::string& placement) override;
-  void OnVideoShowComplete(const std::string& placement,
-                           engine::VideoAdShowListener::CompletionState state) override;
+  void OnVideoShowComplete(const std::string& placement, engine::VideoAdShowListener::CompletionState state) override;
   void OnVideoShowFailure(const std::string& placement, engine::VideoAdShowListener::Error error,
                           const std::string& message) override;
 

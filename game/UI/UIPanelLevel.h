@@ -1,8 +1,8 @@
 #pragma once
 // The player panel that the HUD's player button opens, a menu panel (see MenuPanel): the level
 // and the experience bar, the pet's name field, and the doors to the daily challenges, the help,
-// the legal text and the settings. Its two button rows slide in over a fading backdrop. The name is saved when editing ends
-// (any text, the empty one included).
+// the legal text and the settings. Its two button rows slide in over a fading backdrop. The name is saved when editing
+// ends (any text, the empty one included).
 //
 // The component sits on an object that stays active; `levelbutton_list1` and `levelbutton_list2`
 // carry a TweenPosition each and `panel_bg` a TweenAlpha.

@@ -105,9 +105,7 @@ void UIpanelAlerm::Place(GameObject& bubble) {
   bubble.transform()->SetPosition({screenPos2.x, screenPos2.y + kAboveHead, 0});
 }
 
-void UIpanelAlerm::SetHeadPosition(engine::Transform* head) {
-  head_position = head ? head->gameObject() : nullptr;
-}
+void UIpanelAlerm::SetHeadPosition(engine::Transform* head) { head_position = head ? head->gameObject() : nullptr; }
 
 // ---- buttons ----
 

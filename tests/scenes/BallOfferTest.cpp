@@ -55,9 +55,7 @@ class BallOfferTest : public RoomPanelsTest {
 // The offer shows at the start only while a rewarded video or a rewarded ad is ready; the ball
 // stays away until granted.
 TEST_F(BallOfferTest, TheOfferShowsOnlyWhileAnAdvertisementIsReady) {
-  const struct {
-    bool video, ad;
-  } cases[] = {{true, true}, {true, false}, {false, true}, {false, false}};
+  const struct { bool video, ad; } cases[] = {{true, true}, {true, false}, {false, true}, {false, false}};
   for (const auto& c : cases) {
     SCOPED_TRACE(::testing::Message() << "video " << c.video << " ad " << c.ad);
     Fresh();
@@ -74,8 +72,8 @@ TEST_F(BallOfferTest, TheOfferShowsOnlyWhileAnAdvertisementIsReady) {
 // The video is tried first, and its end in any way, or its failure, grants the ball once: it
 // shows, the offer goes, and both stay so at every later start.
 TEST_F(BallOfferTest, AVideoGrantsTheBallHoweverItEnds) {
-  for (AdScript::Show show :
-       {AdScript::Show::Complete, AdScript::Show::CloseEarly, AdScript::Show::Indeterminate, AdScript::Show::FailToShow}) {
+  for (AdScript::Show show : {AdScript::Show::Complete, AdScript::Show::CloseEarly, AdScript::Show::Indeterminate,
+                              AdScript::Show::FailToShow}) {
     SCOPED_TRACE(static_cast<int>(show));
     Fresh();
     video().ScriptShow(kVideo, show);

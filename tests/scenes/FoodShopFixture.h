@@ -60,9 +60,7 @@ class FoodShopTest : public gametest::GameTest {
   std::string Text(const std::string& path) { return Widget(path)->GetComponent<engine::UILabel>()->text(); }
 
   // Page of category `tag`, and its item `k` (1-based), by path.
-  static std::string Page(int tag) {
-    return tag == 1 ? "Items/Potions/Page1" : "Items/Page" + std::to_string(tag);
-  }
+  static std::string Page(int tag) { return tag == 1 ? "Items/Potions/Page1" : "Items/Page" + std::to_string(tag); }
   static std::string Item(int tag, int k) { return Page(tag) + "/Food/" + std::to_string(k); }
   // The title's term and what it reads.
   std::string TitleTerm() { return Widget("Items/Title")->GetComponent<engine::UILocalize>()->term(); }

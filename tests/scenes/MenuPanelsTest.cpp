@@ -89,7 +89,8 @@ TEST_F(RoomPanelsTest, TheShopMenuSlidesIn) {
   EXPECT_LT(buttons->transform()->localPosition().y, menu.pos2->localPosition().y);
   h().Advance(0.5);
   EXPECT_EQ(buttons->transform()->localPosition(), menu.pos2->localPosition());
-  EXPECT_FLOAT_EQ(Ui("ShopMenu/Root/Backdrop")->GetComponent<engine::UISprite>()->alpha(), content::widgets::kVeilAlpha);
+  EXPECT_FLOAT_EQ(Ui("ShopMenu/Root/Backdrop")->GetComponent<engine::UISprite>()->alpha(),
+                  content::widgets::kVeilAlpha);
 }
 
 // In the kitchen the feeding bar goes while the shop menu or the player panel is open and comes

@@ -9,10 +9,10 @@
 #include "UI/UIPanelShopButton.h"
 #include "Utilities/GamedataValue.h"
 #include "engine/core/SceneManager.h"
+#include "engine/device/Screen.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/RaycastHit.h"
-#include "engine/device/Screen.h"
 #include "tests/scenes/RoomPanelsFixture.h"
 
 namespace panelstest {
@@ -41,8 +41,7 @@ class NeedBubblesTest : public RoomPanelsTest {
           const engine::Vector2 p = c + engine::Vector2(static_cast<float>(dx), static_cast<float>(dy));
           engine::RaycastHit hit;
           if (!engine::UICamera::Raycast(p) &&
-              engine::Physics::Raycast(engine::Camera::main()->ScreenPointToRay(p), hit) &&
-              hit.collider.get() == box)
+              engine::Physics::Raycast(engine::Camera::main()->ScreenPointToRay(p), hit) && hit.collider.get() == box)
             return p;
         }
     ADD_FAILURE() << "no point on " << go->name;
@@ -181,7 +180,7 @@ TEST_F(NeedBubblesTest, TheRewardBarHidesItsGreyMarksAtPointFourAndPointNine) {
   const struct {
     float v;
     bool small, big;
-  } steps[] = {{0.2f, true, true}, {0.39f, true, true}, {0.4f, false, true},
+  } steps[] = {{0.2f, true, true},   {0.39f, true, true},  {0.4f, false, true},
                {0.89f, false, true}, {0.9f, false, false}, {1.0f, false, false}};
   for (const auto& s : steps) {
     SCOPED_TRACE(s.v);

@@ -60,7 +60,9 @@ class PetRoomTest : public ::testing::Test {
     h.Load(scene);
     h.Step();
     ASSERT_NE(Pet(), nullptr);
-    h.RunUntil([&] { return Pet()->CurrentState == PetControl::PetState::Idle && !Pet()->IsRoutineRunning("WaitDogToRun"); }, 3);
+    h.RunUntil(
+        [&] { return Pet()->CurrentState == PetControl::PetState::Idle && !Pet()->IsRoutineRunning("WaitDogToRun"); },
+        3);
     h.Advance(1.3);  // the turn to the camera
   }
 

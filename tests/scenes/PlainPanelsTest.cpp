@@ -46,7 +46,9 @@ class PlainPanelsTest : public gametest::GameTest {
   static bool TopBanner() { return MobileAdsManager::Instance->IsUpperBanner; }
   static AudioManager& Audio() { return *AudioManager::instance; }
   // The click is sounding (the sound source is stopped before each close).
-  static bool Clicking() { return Audio().soundSource->isPlaying() && Audio().soundSource->clip() == Audio().buttonClick; }
+  static bool Clicking() {
+    return Audio().soundSource->isPlaying() && Audio().soundSource->clip() == Audio().buttonClick;
+  }
   bool Tap(const std::string& path) { return engine::testing::TapWidget(h(), "UI Root/" + path); }
 };
 

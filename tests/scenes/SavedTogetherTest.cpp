@@ -22,9 +22,9 @@
 #include "engine/core/ProcessStatic.h"
 #include "engine/storage/PrefsStore.h"
 #include "engine/storage/Resources.h"
+#include "engine/storage/TempDir.h"
 #include "engine/testing/Harness.h"
 #include "engine/testing/HarnessUi.h"
-#include "engine/storage/TempDir.h"
 
 namespace {
 
