@@ -78,15 +78,23 @@ UIButton* CloseCross(GameObject* parent, Vector2 pos, int depth) {
   return IconButton(parent, "Close", pos, 56, "button_red", "close", {}, depth);
 }
 
+// A menu panel `P` on its holder `name`: its root and its fading backdrop.
+template <class P>
+P* MenuPanelOn(GameObject* uiRoot, const std::string& name, GameObject*& root) {
+  GameObject* holder = Group(uiRoot, name);
+  auto* panel = holder->AddComponent<P>();
+  root = PanelRoot(holder, kMenuDepth);
+  panel->_game_obj = root;
+  panel->panel_bg = Backdrop(root);
+  return panel;
+}
+
 // ---- the shop menu ----
 
 void BuildShopMenu(GameObject* uiRoot) {
-  GameObject* holder = Group(uiRoot, "ShopMenu");
-  auto* menu = holder->AddComponent<UIPanelShopButton>();
+  GameObject* root = nullptr;
+  auto* menu = MenuPanelOn<UIPanelShopButton>(uiRoot, "ShopMenu", root);
   Ref<UIPanelShopButton> self(menu);
-  GameObject* root = PanelRoot(holder, kMenuDepth);
-  menu->_game_obj = root;
-  menu->panel_bg = Backdrop(root);
 
   // The card rests at the bottom of the screen and slides up from below it.
   menu->pos1 = Point(root, "Pos1", {0, -760});
@@ -117,12 +125,9 @@ void BuildShopMenu(GameObject* uiRoot) {
 // ---- the player panel ----
 
 void BuildLevelPanel(GameObject* uiRoot) {
-  GameObject* holder = Group(uiRoot, "LevelPanel");
-  auto* panel = holder->AddComponent<UIPanelLevel>();
+  GameObject* root = nullptr;
+  auto* panel = MenuPanelOn<UIPanelLevel>(uiRoot, "LevelPanel", root);
   Ref<UIPanelLevel> self(panel);
-  GameObject* root = PanelRoot(holder, kMenuDepth);
-  panel->_game_obj = root;
-  panel->panel_bg = Backdrop(root);
 
   // The card comes down from above the screen to the upper half; its points stand the first
   // row's drop above where it moves.
