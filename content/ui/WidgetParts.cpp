@@ -2,7 +2,6 @@
 
 #include "engine/core/Transform.h"
 #include "engine/i18n/UILocalize.h"
-#include "engine/ui/widgets/UIEventListener.h"
 #include "engine/ui/widgets/UIFactory.h"
 
 namespace content::widgets {
@@ -29,10 +28,10 @@ UISprite* Icon(GameObject* parent, const std::string& name, const std::string& s
   return icon;
 }
 
-UISprite* Veil(GameObject* parent, const std::string& name) {
-  UISprite* veil = UIFactory::Sprite(parent, name, "white", {0, 0}, {480, 1400}, 0);
+UISprite* Veil(GameObject* root, const std::string& name) {
+  UISprite* veil = UIFactory::Sprite(root, name, "white", {0, 0}, {480, 1400}, 0);
   veil->SetColor(Color(0.16f, 0.10f, 0.06f, kVeilAlpha));
-  UIEventListener::Get(veil->gameObject());
+  veil->SetRaycastTarget(true);
   return veil;
 }
 

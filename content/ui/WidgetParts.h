@@ -28,10 +28,11 @@ engine::UILabel* Text(engine::GameObject* parent, const std::string& name, const
 engine::UISprite* Icon(engine::GameObject* parent, const std::string& name, const std::string& sprite,
                        engine::Vector2 pos, float size, int depth, const std::string& atlas = "Interface");
 
-// A dark veil over the whole screen under a panel's widgets, which takes the taps that would
-// reach the room behind; kVeilAlpha is its alpha.
+// The dimmed veil of a panel that covers the room, at depth 0 under `root`: over the whole screen
+// in any orientation, it takes every tap that lands on it, so nothing behind the panel hears one.
+// `name` names its object; kVeilAlpha is its alpha.
 inline constexpr float kVeilAlpha = 0.45f;
-engine::UISprite* Veil(engine::GameObject* parent, const std::string& name = "Veil");
+engine::UISprite* Veil(engine::GameObject* root, const std::string& name = "Veil");
 
 // A label that shows a localisation term (its object carries the engine::UILocalize).
 engine::UILabel* TermLabel(engine::GameObject* parent, const std::string& name, const std::string& term,

@@ -5,14 +5,14 @@
 //
 //   class UIPanelLevel : public MenuPanel<UIPanelLevel> { ... };
 
-#include "UI/HudSeams.h"
+#include "Utilities/SceneLinks.h"
 #include "UI/PanelSceneKitchen.h"
 #include "UI/StaticPanel.h"
 #include "UI/UIHUD.h"
 #include "UI/UIpanelAlerm.h"
 
 template <class T>
-class MenuPanel : public StaticPanel<T>, public HudSeams::Panel {
+class MenuPanel : public StaticPanel<T>, public SceneLinks::HudDoor {
  public:
   // ---- what the HUD asks ----
   void ShowPanel() override { StaticPanel<T>::Show(); }

@@ -7,11 +7,14 @@
 using GameDataSpace::GameData;
 
 void UIGuide::Awake() {
-  instance = this;
-  PetSceneLinks::dragGuide.Set(this);
+  instance.Set(this);
+  SceneLinks::dragGuide.Set(this);
 }
 
-void UIGuide::OnDestroy() { PetSceneLinks::dragGuide.Clear(this); }
+void UIGuide::OnDestroy() {
+  instance.Clear(this);
+  SceneLinks::dragGuide.Clear(this);
+}
 
 // On the first visit the naming panel is open here, and it starts the hint as it closes.
 void UIGuide::Start() {

@@ -4,20 +4,20 @@
 // first, and is stored as ended ("GuideDrag"); an ended hint never shows again. While it shows,
 // GameData::IsGuide is set (the pet's drag ends it through Hide).
 
-#include "Pet/PetSceneLinks.h"
+#include "Utilities/SceneLinks.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
 
-class UIGuide : public engine::Behaviour, public PetSceneLinks::DragGuide {
+class UIGuide : public engine::Behaviour, public SceneLinks::DragGuide {
  public:
   // How long the finger shows at most.
   static constexpr float kShowSeconds = 5;
 
   // The hint of the current scene; empty once its scene has gone.
-  static inline engine::Ref<UIGuide> instance;
+  static inline Link<UIGuide> instance;
 
   // The pet, handed over by the pet spawner.
   engine::Ref<engine::Transform> Player;

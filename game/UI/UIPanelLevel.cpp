@@ -12,18 +12,18 @@
 
 void UIPanelLevel::Awake() {
   MenuPanel::Awake();
-  ProgressDisplays::levelPanelExp.Set(this);
-  ProgressDisplays::levelPanelLevel.Set(this);
-  HudSeams::levelPanel.Set(this);
+  SceneLinks::levelPanelExp.Set(this);
+  SceneLinks::levelPanelLevel.Set(this);
+  SceneLinks::levelPanel.Set(this);
 }
 
 void UIPanelLevel::Start() { ShowSavedName(); }
 
 void UIPanelLevel::OnDestroy() {
   MenuPanel::OnDestroy();
-  ProgressDisplays::levelPanelExp.Clear(this);
-  ProgressDisplays::levelPanelLevel.Clear(this);
-  HudSeams::levelPanel.Clear(this);
+  SceneLinks::levelPanelExp.Clear(this);
+  SceneLinks::levelPanelLevel.Clear(this);
+  SceneLinks::levelPanel.Clear(this);
 }
 
 void UIPanelLevel::ShowSavedName() {

@@ -7,7 +7,7 @@
 // The component sits on an object that stays active; `levelbutton_list1` and `levelbutton_list2`
 // carry a TweenPosition each and `panel_bg` a TweenAlpha.
 
-#include "GameController/ProgressDisplays.h"
+#include "Utilities/SceneLinks.h"
 #include "UI/MenuPanel.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
@@ -17,8 +17,8 @@
 #include "engine/ui/widgets/UISprite.h"
 
 class UIPanelLevel : public MenuPanel<UIPanelLevel>,
-                     public ProgressDisplays::ExpDisplay,
-                     public ProgressDisplays::LevelDisplay {
+                     public SceneLinks::ExpDisplay,
+                     public SceneLinks::LevelDisplay {
  public:
   // The first row starts and ends this far below its two points.
   static constexpr float kFirstRowDrop = 333;

@@ -19,16 +19,16 @@ const char* const kRoomTerms[] = {"indoor", "kitchen", "outdoor", "bathroom", "b
 
 void UIPanelShopButton::Awake() {
   MenuPanel::Awake();
-  ProgressDisplays::shopButtonCoin.Set(this);
-  HudSeams::shopMenu.Set(this);
+  SceneLinks::shopButtonCoin.Set(this);
+  SceneLinks::shopMenu.Set(this);
 }
 
 void UIPanelShopButton::Start() { ChoiceSceneLabel(); }
 
 void UIPanelShopButton::OnDestroy() {
   MenuPanel::OnDestroy();
-  ProgressDisplays::shopButtonCoin.Clear(this);
-  HudSeams::shopMenu.Clear(this);
+  SceneLinks::shopButtonCoin.Clear(this);
+  SceneLinks::shopMenu.Clear(this);
 }
 
 void UIPanelShopButton::ChangeCurrentCoin(int coin) {
@@ -82,7 +82,7 @@ void UIPanelShopButton::OpenScenePanel() {
   AudioManager::Click();
   Hide();
   // Only a furniture shop brings the HUD back, so without one the HUD stays.
-  if (HudSeams::Panel* shop = HudSeams::sceneShop.get()) {
+  if (SceneLinks::HudDoor* shop = SceneLinks::sceneShop.get()) {
     shop->ShowPanel();
     UIHUD::Hide();
   }

@@ -6,14 +6,14 @@
 // The component sits on an object that stays active; the room name's label carries an
 // engine::UILocalize, `shopbutton_list` a TweenPosition and `panel_bg` a TweenAlpha.
 
-#include "GameController/ProgressDisplays.h"
+#include "Utilities/SceneLinks.h"
 #include "UI/MenuPanel.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/widgets/UILabel.h"
 
-class UIPanelShopButton : public MenuPanel<UIPanelShopButton>, public ProgressDisplays::CoinDisplay {
+class UIPanelShopButton : public MenuPanel<UIPanelShopButton>, public SceneLinks::CoinDisplay {
  public:
   engine::Ref<engine::UILabel> current_coin;
   // The room's name, by localisation term.

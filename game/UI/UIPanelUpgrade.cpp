@@ -9,12 +9,12 @@
 
 void UIPanelUpgrade::Awake() {
   CoveringPanel::Awake();
-  ProgressDisplays::upgradePopup.Set(this);
+  SceneLinks::upgradePopup.Set(this);
 }
 
 void UIPanelUpgrade::OnDestroy() {
   CoveringPanel::OnDestroy();
-  ProgressDisplays::upgradePopup.Clear(this);
+  SceneLinks::upgradePopup.Clear(this);
 }
 
 void UIPanelUpgrade::OnShow() {

@@ -5,7 +5,7 @@
 
 #include <memory>
 
-#include "GameController/ProgressDisplays.h"
+#include "Utilities/SceneLinks.h"
 #include "UI/CoveringPanel.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/GameObject.h"
@@ -13,7 +13,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/ui/widgets/UILabel.h"
 
-class UIPanelUpgrade : public CoveringPanel<UIPanelUpgrade>, public ProgressDisplays::LevelUpPopup {
+class UIPanelUpgrade : public CoveringPanel<UIPanelUpgrade>, public SceneLinks::LevelUpPopup {
  public:
   engine::Ref<engine::UILabel> level;
   // The reward: "+" and the coins.

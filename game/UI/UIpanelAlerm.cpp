@@ -23,9 +23,8 @@ bool Showing(const Ref<GameObject>& go) { return go && go->activeSelf(); }
 // ---- lifecycle ----
 
 void UIpanelAlerm::Awake() {
-  instance = this;
-  PetSceneLinks::needBubbles.Set(this);
-  PetStatusDisplays::needBubbles.Set(this);
+  instance.Set(this);
+  SceneLinks::needBubbles.Set(this);
 }
 
 void UIpanelAlerm::Start() {
@@ -34,8 +33,8 @@ void UIpanelAlerm::Start() {
 }
 
 void UIpanelAlerm::OnDestroy() {
-  PetSceneLinks::needBubbles.Clear(this);
-  PetStatusDisplays::needBubbles.Clear(this);
+  instance.Clear(this);
+  SceneLinks::needBubbles.Clear(this);
 }
 
 void UIpanelAlerm::FindUiCamera() {

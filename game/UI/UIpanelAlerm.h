@@ -13,8 +13,8 @@
 // A scene component reached through `instance`, not a static panel: it has no open state.
 
 #include "GameController/PetStatusController.h"
-#include "GameController/PetStatusDisplays.h"
-#include "Pet/PetSceneLinks.h"
+#include "Utilities/SceneLinks.h"
+#include "Utilities/SceneLinks.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
@@ -23,9 +23,7 @@
 #include "engine/time/Routine.h"
 #include "engine/ui/widgets/UISprite.h"
 
-class UIpanelAlerm : public engine::Behaviour,
-                     public PetSceneLinks::NeedBubbles,
-                     public PetStatusDisplays::NeedBubbles {
+class UIpanelAlerm : public engine::Behaviour, public SceneLinks::NeedBubbles {
  public:
   // From the start (and from the end of the heading-ball game) to the first check.
   static constexpr float kCheckDelay = 3;
@@ -36,7 +34,7 @@ class UIpanelAlerm : public engine::Behaviour,
   static constexpr float kBigGrayFill = 0.9f;
 
   // The bubble panel of the current scene; empty once its scene has gone.
-  static inline engine::Ref<UIpanelAlerm> instance;
+  static inline Link<UIpanelAlerm> instance;
 
  private:
   // Found through the object tagged "UICamera".

@@ -7,11 +7,11 @@
 #include <string>
 
 #include "GameController/PetStatusController.h"
-#include "GameController/PetStatusDisplays.h"
 #include "GameController/SceneStatusController.h"
 #include "GameData/GameData.h"
 #include "GameData/PetData.h"
 #include "Utilities/GamedataValue.h"
+#include "Utilities/SceneLinks.h"
 #include "content/prefabs/PetStatusPrefab.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
@@ -26,9 +26,9 @@ namespace gametest {
 // "pet enter sleep", "pet exit eat", "bubbles check sleep hide 1" (the hide flag as the bubbles
 // find it).
 class NeedsProbe : public engine::Behaviour,
-                   public PetStatusDisplays::NeedBars,
-                   public PetStatusDisplays::Pet,
-                   public PetStatusDisplays::NeedBubbles {
+                   public SceneLinks::NeedBars,
+                   public SceneLinks::Pet,
+                   public SceneLinks::NeedBubbles {
  public:
   enum Role { Hud, Pet, Bubbles };
   NeedsProbe() = default;
@@ -37,9 +37,9 @@ class NeedsProbe : public engine::Behaviour,
 
   void Awake() override {
     switch (role) {
-      case Hud: PetStatusDisplays::hud.Set(this); break;
-      case Pet: PetStatusDisplays::pet.Set(this); break;
-      case Bubbles: PetStatusDisplays::needBubbles.Set(this); break;
+      case Hud: SceneLinks::hudNeedBars.Set(this); break;
+      case Pet: SceneLinks::pet.Set(this); break;
+      case Bubbles: SceneLinks::needBubbles.Set(this); break;
     }
   }
   void ChangeLabeldefault(float v, bool first) override { Bar("default", v, first); }
@@ -56,6 +56,8 @@ class NeedsProbe : public engine::Behaviour,
   void _CheckShow() override {
     Told().push_back(engine::Cat("bubbles check sleep hide ", GamedataValue::sleep_alerm_can_hide.get()));
   }
+  void SetHeadPosition(engine::Transform*) override {}
+  void Exit_Interactive() override { Told().push_back("pet exit close-up"); }
 
  private:
   static void Bar(const char* need, float v, bool first) {
