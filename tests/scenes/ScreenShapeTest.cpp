@@ -59,6 +59,8 @@ class ScreenShapeTest : public gametest::GameTest {
   }
   void StartIn(int id) {
     engine::Prefs::SetInt("GameData_current_scene_id", id);
+    // The pet has its name, so the first visit's naming panel does not cover the room.
+    engine::Prefs::SetInt("GameData_Is_Load_Name", 1);
     const char* const rooms[] = {"", "IndoorScene", "KitchenScene", "OutDoorScene", "BathRoomScene", "BedRoomScene"};
     h().Load(rooms[id]);
     h().Advance(1.0);
