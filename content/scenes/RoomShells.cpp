@@ -12,13 +12,11 @@
 #include <string>
 #include <vector>
 
-#include "GameManager/AudioManager.h"
 #include "UI/UIPosition.h"
 #include "UIManager/UIController.h"
 #include "Util/CameraAdjust.h"
 #include "content/scenes/KeptControllers.h"
-#include "engine/audio/AudioSource.h"
-#include "engine/audio/ClipRegistry.h"
+#include "content/scenes/SceneAudio.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/LayerMask.h"
@@ -170,26 +168,13 @@ GameObject* MakeInterfaceRoot() {
   return root;
 }
 
-void MakeAudio(const char* music) {
-  GameObject* go = GameObject::Create("AudioManager");
-  auto* manager = go->AddComponent<AudioManager>();
-  auto* musicSource = GameObject::Create("Music", go->transform())->AddComponent<AudioSource>();
-  musicSource->SetLoop(true);
-  auto* soundSource = GameObject::Create("Sound", go->transform())->AddComponent<AudioSource>();
-  if (auto clip = ClipRegistry::Load(music)) manager->musicList.push_back(clip);
-  manager->musicSource = musicSource;
-  manager->soundSource = soundSource;
-  manager->buttonClick = ClipRegistry::Load("Sounds/ButtonClick");
-  manager->buyClick = ClipRegistry::Load("Sounds/PurchaseChime");
-}
-
 // What every room holds besides its looks.
 void MakeRoomServices(const char* music, SceneStatusController::EnumSceneStatus room) {
   MakeKeptControllers();
   BuildHud(MakeInterfaceRoot(), room);
   BuildKitchenBar(GameObject::Find("UI Root"), room);
   BuildFoodShop(GameObject::Find("UI Root"));
-  MakeAudio(music);
+  MakeSceneAudio(music);
   GameObject::Create("UIController")->AddComponent<UIController>();
 }
 

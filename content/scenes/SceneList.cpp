@@ -1,5 +1,6 @@
 #include "content/scenes/SceneList.h"
 
+#include "content/scenes/Game2048Scene.h"
 #include "content/scenes/RenderDemo.h"
 #include "content/scenes/RoomShells.h"
 #include "content/scenes/StartupScenes.h"
@@ -20,6 +21,8 @@ void RegisterScenes() {
   SceneRegistry::Register("OutDoorScene", BuildOutDoorScene);
   SceneRegistry::Register("BathRoomScene", BuildBathRoomScene);
   SceneRegistry::Register("BedRoomScene", BuildBedRoomScene);
+  // The little games.
+  SceneRegistry::Register("Game2048", BuildGame2048);
   SceneRegistry::Register("RenderDemo", BuildRenderDemo);
   SceneRegistry::Register("TalkBackDemo", BuildTalkBackDemo);
   RegisterHudPreviews();
