@@ -5,7 +5,9 @@
 #include "LittleGame/Game2048/Game.h"
 #include "LittleGame/Game2048/Tile.h"
 #include "LittleGame/Game2048/TileAnimator.h"
+#include "LittleGame/LittleGameControl.h"
 #include "Util/CameraAdjust.h"
+#include "content/scenes/KeptControllers.h"
 #include "content/scenes/SceneAudio.h"
 #include "content/ui/Game2048Art.h"
 #include "content/ui/WidgetParts.h"
@@ -56,6 +58,7 @@ UILabel* ScoreBox(GameObject* parent, const std::string& name, const std::string
 }  // namespace
 
 void BuildGame2048() {
+  MakeKeptControllers();
   RegisterGame2048Art();
 
   GameObject* cam = GameObject::Create("Main Camera");
@@ -82,10 +85,10 @@ void BuildGame2048() {
   // ---- the interface ----
   GameObject* root = UIFactory::Root("UI Root");
   const float top = UIRoot::LayoutHeight() / 2;
-  GameObject* hud = Group(root, "Game2048");
+  GameObject* hud = Group(root, "Game");
   hud->AddComponent<UIPanel>()->SetDepth(5);
 
-  UIButton* back = UIFactory::Button(hud, "ButtonBack", {-186, top - 50}, {84, 64}, {}, "button_blue", 2);
+  UIButton* back = UIFactory::Button(hud, "Back", {-186, top - 50}, {84, 64}, {}, "button_blue", 2);
   widgets::Icon(back->gameObject(), "Icon", "arrow_left", {0, 2}, 38, 3);
   Text(hud, "Title", "2048", {-72, top - 50}, 40, true, 3, Color::Hex(0x776E65));
   UILabel* scoreLabel = ScoreBox(hud, "Score", "SCORE", {66, top - 50});
@@ -125,7 +128,9 @@ void BuildGame2048() {
   On(restart, self, [](Game& g, GameObject*) { g.RestartGame(); });
   On(again, self, [](Game& g, GameObject*) { g.RestartGame(); });
 
-  MakeSceneAudio(nullptr);
+  // The back key pays the flat 50 coins and returns to the saved room.
+  GameObject::Create("LittleGameControl")->AddComponent<LittleGameControl>();
+  MakeAudio("Sounds/MusicLoop");
 }
 
 }  // namespace content

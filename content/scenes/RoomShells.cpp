@@ -2,6 +2,8 @@
 
 #include "content/scenes/RoomHotspots.h"
 #include "content/scenes/RoomPet.h"
+#include "content/scenes/SceneAudio.h"
+#include "content/ui/PlainPanelsBuilder.h"
 #include "content/ui/FoodShopBuilder.h"
 #include "content/ui/HudBuilder.h"
 #include "content/ui/KitchenBarBuilder.h"
@@ -12,11 +14,13 @@
 #include <string>
 #include <vector>
 
+#include "GameManager/AudioManager.h"
 #include "UI/UIPosition.h"
 #include "UIManager/UIController.h"
 #include "Util/CameraAdjust.h"
 #include "content/scenes/KeptControllers.h"
-#include "content/scenes/SceneAudio.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/ClipRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/LayerMask.h"
@@ -174,7 +178,8 @@ void MakeRoomServices(const char* music, SceneStatusController::EnumSceneStatus 
   BuildHud(MakeInterfaceRoot(), room);
   BuildKitchenBar(GameObject::Find("UI Root"), room);
   BuildFoodShop(GameObject::Find("UI Root"));
-  MakeSceneAudio(music);
+  BuildPlainPanels(GameObject::Find("UI Root"));
+  MakeAudio(music);
   GameObject::Create("UIController")->AddComponent<UIController>();
 }
 

@@ -9,19 +9,17 @@ namespace content {
 
 using namespace engine;
 
-GameObject* MakeSceneAudio(const char* music) {
+void MakeAudio(const char* music) {
   GameObject* go = GameObject::Create("AudioManager");
   auto* manager = go->AddComponent<AudioManager>();
   auto* musicSource = GameObject::Create("Music", go->transform())->AddComponent<AudioSource>();
   musicSource->SetLoop(true);
   auto* soundSource = GameObject::Create("Sound", go->transform())->AddComponent<AudioSource>();
-  if (music)
-    if (auto clip = ClipRegistry::Load(music)) manager->musicList.push_back(clip);
+  if (auto clip = ClipRegistry::Load(music)) manager->musicList.push_back(clip);
   manager->musicSource = musicSource;
   manager->soundSource = soundSource;
   manager->buttonClick = ClipRegistry::Load("Sounds/ButtonClick");
   manager->buyClick = ClipRegistry::Load("Sounds/PurchaseChime");
-  return go;
 }
 
 }  // namespace content

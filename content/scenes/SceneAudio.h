@@ -1,13 +1,9 @@
 #pragma once
-
-namespace engine {
-class GameObject;
-}
+// The scene's AudioManager, as the rooms and the little-game menu hold it: `music` looping on
+// its "Music" source, the interface sounds on "Sound".
 
 namespace content {
 
-// "AudioManager": the scene's AudioManager with its music source (looping `music`, or silent
-// when null) and its effect source, the button click and the purchase chime.
-engine::GameObject* MakeSceneAudio(const char* music);
+void MakeAudio(const char* music);
 
 }  // namespace content

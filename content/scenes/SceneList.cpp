@@ -1,6 +1,7 @@
 #include "content/scenes/SceneList.h"
 
 #include "content/scenes/Game2048Scene.h"
+#include "content/scenes/LittleGameScenes.h"
 #include "content/scenes/RenderDemo.h"
 #include "content/scenes/RoomShells.h"
 #include "content/scenes/StartupScenes.h"
@@ -21,8 +22,17 @@ void RegisterScenes() {
   SceneRegistry::Register("OutDoorScene", BuildOutDoorScene);
   SceneRegistry::Register("BathRoomScene", BuildBathRoomScene);
   SceneRegistry::Register("BedRoomScene", BuildBedRoomScene);
-  // The little games.
+  // The little-game menu and the nine games; a game not built yet has a stand-in.
+  SceneRegistry::Register("SelectLittleGameScene", BuildSelectLittleGameScene);
+  SceneRegistry::Register("MusicGame", [] { BuildLittleGamePlaceholder(1); });
   SceneRegistry::Register("Game2048", BuildGame2048);
+  SceneRegistry::Register("PianoScene", [] { BuildLittleGamePlaceholder(3); });
+  SceneRegistry::Register("GameDrawLine", [] { BuildLittleGamePlaceholder(4); });
+  SceneRegistry::Register("GameMath", [] { BuildLittleGamePlaceholder(5); });
+  SceneRegistry::Register("GameMemory", [] { BuildLittleGamePlaceholder(6); });
+  SceneRegistry::Register("GameBreakout", [] { BuildLittleGamePlaceholder(7); });
+  SceneRegistry::Register("GameCar", [] { BuildLittleGamePlaceholder(8); });
+  SceneRegistry::Register("GameJump", [] { BuildLittleGamePlaceholder(9); });
   SceneRegistry::Register("RenderDemo", BuildRenderDemo);
   SceneRegistry::Register("TalkBackDemo", BuildTalkBackDemo);
   RegisterHudPreviews();

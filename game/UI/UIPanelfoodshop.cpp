@@ -8,6 +8,7 @@
 #include "GameManager/GameSaveManager.h"
 #include "UI/FoodPanel.h"
 #include "UI/PanelSceneKitchen.h"
+#include "UI/UIPanelEarnMoney.h"
 #include "Utilities/TextNumber.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -131,7 +132,7 @@ void UIPanelfoodshop::ClosePanel() {
 void UIPanelfoodshop::More() {
   AudioManager::Click();
   Hide();
-  // The earn-coins panel opens here once the rooms hold one.
+  UIPanelEarnMoney::Show();
 }
 
 // ---- lock marks ----

@@ -21,7 +21,8 @@ void UIController::Start() {
 }
 
 void UIController::Update() {
-  if (engine::Input::GetKey(engine::KeyCode::Escape)) engine::Application::Quit();
+  // A key still down from the scene before (a little game's back key) is no press here.
+  if (engine::Input::GetKeyDown(engine::KeyCode::Escape)) engine::Application::Quit();
 }
 
 engine::Routine UIController::WaitToSaveData() {

@@ -2,7 +2,8 @@
 // The room controller, one in every room scene. At the room's first frame it refreshes the
 // progress displays and has the needs catch up with the time the game was closed; from then on
 // it saves the exit-time stamp 2 s after the start and every 30 s of game time, so a game that
-// is killed has a stamp at most 30 s old. The back key (Escape) quits at once while held.
+// is killed has a stamp at most 30 s old. The back key (Escape) quits at once when pressed in the room;
+// one still held from the scene before does not.
 //
 // IsMouseOverUI is what the room's touch handlers ask before they react: true when the pointer
 // lies on a widget, or while an advertisement covers the screen.

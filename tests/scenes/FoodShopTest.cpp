@@ -271,7 +271,7 @@ TEST_F(FoodShopTest, APressOutsideTheTableIsIgnored) {
   EXPECT_EQ(h().Log().Count("[foodshop] no food"), 3);
 }
 
-// The more button closes the shop (the room holds no earn-coins panel yet).
+// The more button closes the shop (and opens the earn-coins panel: see PlainPanelsTest).
 TEST_F(FoodShopTest, MoreClosesTheShop) {
   StartIn("IndoorScene", 1, 100);
   OpenShop();

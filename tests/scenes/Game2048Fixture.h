@@ -11,7 +11,9 @@
 
 #include "LittleGame/Game2048/Game.h"
 #include "LittleGame/Game2048/Tile.h"
+#include "engine/ads/AdPlaceholder.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
 #include "engine/core/Object.h"
 #include "engine/storage/Prefs.h"
 #include "engine/testing/HarnessUi.h"
@@ -27,7 +29,7 @@ inline const char* const kCoinKey = "GameData_current_coin";
 
 class Game2048Test : public gametest::GameTest {
  protected:
-  // The game scene alone: no progress or advertising controller.
+  // The game scene started on its own (it holds the run's controllers itself).
   void OpenAlone() {
     h().Load("Game2048");
     h().Step(2);
@@ -87,13 +89,23 @@ class Game2048Test : public gametest::GameTest {
   }
   bool Tap(const std::string& path) { return engine::testing::TapWidget(h(), path); }
   static int Coins() { return engine::Prefs::GetInt(kCoinKey, -1); }
+  static std::string Active() { return engine::SceneManager::ActiveSceneName(); }
+  // Steps until the scene is active, closing any advertisement on the way.
+  bool Reaches(const std::string& scene, double seconds = 2) {
+    return h().RunUntil(
+        [&] {
+          if (engine::AdPlaceholder* card = engine::AdPlaceholder::Showing()) card->Close();
+          return Active() == scene;
+        },
+        seconds);
+  }
 };
 
-inline const char* const kScore = "UI Root/Game2048/Score/Value";
-inline const char* const kBest = "UI Root/Game2048/Best/Value";
-inline const char* const kCoin = "UI Root/Game2048/Coins/LabelCoin";
-inline const char* const kRestart = "UI Root/Game2048/ButtonRestart";
-inline const char* const kBack = "UI Root/Game2048/ButtonBack";
+inline const char* const kScore = "UI Root/Game/Score/Value";
+inline const char* const kBest = "UI Root/Game/Best/Value";
+inline const char* const kCoin = "UI Root/Game/Coins/LabelCoin";
+inline const char* const kRestart = "UI Root/Game/ButtonRestart";
+inline const char* const kBack = "UI Root/Game/Back";
 inline const char* const kOver = "UI Root/GameOver";
 inline const char* const kOverCoin = "UI Root/GameOver/LabelCoin";
 inline const char* const kPlayAgain = "UI Root/GameOver/ButtonRestart";

@@ -281,7 +281,8 @@ TEST_F(Game2048Test, ARestartDuringASlidePlaysNoMoveOnTheNewBoard) {
 }
 
 // Leaving with a score above the best saves it first, and pays the coins won since the last
-// restart once, whether the exit goes through the advertisement or straight to the menu.
+// restart once, whether the exit goes through the advertisement path or, without the advertising
+// manager, straight to the menu; further exit requests are ignored.
 TEST_F(Game2048Test, LeavingPaysTheCoinsOnce) {
   for (bool withAds : {true, false}) {
     SCOPED_TRACE(withAds ? "through the advertisement path" : "straight");
@@ -294,15 +295,35 @@ TEST_F(Game2048Test, LeavingPaysTheCoinsOnce) {
     h().PressKey(engine::KeyCode::LeftArrow);
     h().Advance(0.2);
     ASSERT_EQ(G().coin, 20);
-    ASSERT_TRUE(Tap(kBack));
+    Game& game = G();
+    ASSERT_TRUE(game.is_ads_show());
+    game.ExitGame();
     EXPECT_EQ(Coins(), 120);
     EXPECT_EQ(engine::Prefs::GetInt("hiscore", 0), 512);
-    EXPECT_EQ(G().is_ads_show, !withAds);
-    G().ExitGame();
-    G().ExitLittleGame();
-    h().Advance(0.5);
+    EXPECT_FALSE(game.is_ads_show());
+    if (withAds) {
+      EXPECT_EQ(MobileAdsManager::Instance->NextSceneName, "SelectLittleGameScene");
+    }
+    game.ExitGame();
+    game.ExitLittleGame();
+    EXPECT_EQ(Coins(), 120);
+    ASSERT_TRUE(Reaches("SelectLittleGameScene"));
+    h().Step(3);
     EXPECT_EQ(Coins(), 120);
   }
+}
+
+// Holding the back key pays the flat 50 coins and returns to the saved room; the game's own coins
+// are not paid on that way.
+TEST_F(Game2048Test, TheBackKeyReturnsToTheRoom) {
+  OpenFromRoom(100);
+  G().coin = 30;
+  h().KeyDown(engine::KeyCode::Escape);
+  h().Step(3);
+  h().KeyUp(engine::KeyCode::Escape);
+  EXPECT_EQ(Active(), "IndoorScene");
+  h().Step(3);
+  EXPECT_EQ(Coins(), 150);
 }
 
 // The bottom banner is asked for at the start and hidden when the game's scene goes.

@@ -198,7 +198,7 @@ TEST_F(StartupTest, StampTwoSecondsInThenEveryThirty) {
   EXPECT_NE(Prefs::GetString(kExitKey), second);
 }
 
-// Holding the back key in a room quits at once, and nothing further is saved: the stamp keeps
+// Pressing the back key in a room quits at once, and nothing further is saved: the stamp keeps
 // the last save's time.
 TEST_F(StartupTest, BackKeyQuits) {
   h().Load("IndoorScene");

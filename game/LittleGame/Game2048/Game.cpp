@@ -5,7 +5,6 @@
 #include <glm/geometric.hpp>
 
 #include "Ads/MobileAdsManager.h"
-#include "GameController/SceneStatusController.h"
 #include "GameManager/AudioManager.h"
 #include "LittleGame/Game2048/Tile.h"
 #include "LittleGame/Game2048/TileAnimator.h"
@@ -13,7 +12,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
-#include "engine/core/SceneManager.h"
 #include "engine/device/Screen.h"
 #include "engine/input/Input.h"
 #include "engine/storage/Prefs.h"
@@ -31,7 +29,6 @@ namespace {
 constexpr float kCellDepth = -0.1f;
 constexpr float kTileDepth = -0.2f;
 constexpr const char* kTileTag = "Tile";
-constexpr const char* kMenuScene = "SelectLittleGameScene";
 // A swipe shorter than this share of the screen's height is a tap or a jitter, not a move.
 constexpr float kShortestSwipe = 0.03f;
 
@@ -143,26 +140,15 @@ void Game::RestartGame() {
 void Game::ExitGame() {
   AudioManager::Click();
   if (score > best) SaveBest();
-  if (leaving_) return;
-  if (MobileAdsManager* ads = MobileAdsManager::Instance.get(); ads && is_ads_show) {
-    leaving_ = true;
-    EarnCoin();
-    is_ads_show = false;
-    ads->ShowInterstitialAds(kMenuScene);
-    return;
-  }
-  ExitLittleGame();
+  exit_.BackTOSelectGameScene([this] { EarnCoin(); });
 }
 
 void Game::ExitLittleGame() {
-  if (leaving_) return;
-  leaving_ = true;
-  EarnCoin();
-  engine::SceneManager::LoadScene(kMenuScene);
+  exit_.ExitLittleGame([this] { EarnCoin(); });
 }
 
 void Game::EarnCoin() {
-  if (SceneStatusController* progress = SceneStatusController::GetSingleton()) progress->ChangeCurrentCoin(coin);
+  LittleGameExit::PayCoins(coin);
   coin = 0;
 }
 

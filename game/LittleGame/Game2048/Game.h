@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "LittleGame/Game2048/BoardMemo.h"
+#include "LittleGame/LittleGameExit.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
@@ -61,10 +62,10 @@ class Game : public engine::Behaviour {
   float verticalSpacing = 3;        // world y of row 0
   float tileSize = 1;
   float spacing = 0.3f;
-  // The next exit may go through an interstitial; true at every load of the scene.
-  bool is_ads_show = true;
 
   // ---- run time ----
+  // The next exit may go through an interstitial; true at every load of the scene.
+  bool is_ads_show() const { return exit_.is_ads_show(); }
   int score = 0;
   int best = 0;  // the saved best when the scene started, raised by a game over that beats it
   int coin = 0;  // won since the scene started or since the last restart; paid on leaving
@@ -95,11 +96,13 @@ class Game : public engine::Behaviour {
   // Score and coins back to 0 (the unpaid coins are dropped), an empty board, and two new tiles
   // at the next frame; from any state.
   void RestartGame();
-  // Saves a beaten best, then leaves for the little-game menu: the first time through an
-  // interstitial when the advertising manager exists, else at once; the coins are paid either way.
+  // Saves a beaten best, then leaves for the little-game menu: through an interstitial when the
+  // advertising manager exists, else at once. The coins are paid either way, and only the first
+  // exit request of the scene's visit is served.
   void ExitGame();
-  // Pays the coins and loads the menu at once.
+  // Pays the coins and loads the menu at once (unless an exit is already under way).
   void ExitLittleGame();
+  // Pays the coins won into the purse and clears them.
   void EarnCoin();
 
   // The bottom banner, when the advertising manager exists.
@@ -184,7 +187,6 @@ class Game : public engine::Behaviour {
 
   // The press that began the swipe lay on the interface.
   bool swipeOnInterface_ = false;
-  // An exit has been asked for; later requests of this visit do nothing.
-  bool leaving_ = false;
+  LittleGameExit exit_{LittleGameExit::AdsRule::OncePerLoad, LittleGameExit::PayRule::BothWays};
   static inline uint64_t evaluations_ = 0;
 };

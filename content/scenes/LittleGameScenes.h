@@ -1,0 +1,17 @@
+#pragma once
+// The little-game menu "SelectLittleGameScene" and the stand-ins of the nine game scenes.
+//
+// Each stand-in holds the progress keepers and the advertising manager (as every scene does, so
+// that it also runs when started on its own), its game's name, a "Back" button that leaves for
+// the menu through LittleGameExit by the game's own rules, and the back key: in the guitar and
+// draw-lines scenes the game reads it itself (the direct exit to the menu), in the other seven a
+// LittleGameControl pays 50 coins and returns to the saved room. A game's scene replaces its
+// stand-in in SceneList.
+
+namespace content {
+
+void BuildSelectLittleGameScene();
+// Little game n, 1 to 9, in the order of GamedataValue::little_game_1 to _9.
+void BuildLittleGamePlaceholder(int n);
+
+}  // namespace content

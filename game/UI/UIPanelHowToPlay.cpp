@@ -1,0 +1,8 @@
+#include "UI/UIPanelHowToPlay.h"
+
+#include "GameManager/AudioManager.h"
+
+void UIPanelHowToPlay::ButtonClose() {
+  AudioManager::Click();
+  _Hide();
+}
