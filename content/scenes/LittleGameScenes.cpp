@@ -6,13 +6,12 @@
 #include "LittleGame/LittleGameExit.h"
 #include "LittleGame/LittleGamePlaceholder.h"
 #include "content/scenes/KeptControllers.h"
-#include "content/scenes/SceneAudio.h"
+#include "content/scenes/SceneParts.h"
 #include "content/ui/LittleGameArt.h"
 #include "content/ui/PlayGameBuilder.h"
 #include "content/ui/WidgetParts.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/render/Camera.h"
 #include "engine/ui/InterfaceArt.h"
 #include "engine/ui/widgets/UIButton.h"
 #include "engine/ui/widgets/UIFactory.h"
@@ -28,15 +27,6 @@ using widgets::On;
 using widgets::Text;
 using Ads = LittleGameExit::AdsRule;
 using Pay = LittleGameExit::PayRule;
-
-void MakeBackdropCamera(Color background) {
-  GameObject* cam = GameObject::Create("Main Camera");
-  cam->tag = "MainCamera";
-  auto* camera = cam->AddComponent<Camera>();
-  camera->clearFlags = CameraClearFlags::SolidColor;
-  camera->backgroundColor = background;
-  camera->cullingMask = 0;
-}
 
 struct Game {
   const char* title;
@@ -62,6 +52,11 @@ const Game kGames[9] = {
 
 }  // namespace
 
+void MakeLittleGameFrame(BackKey backKey) {
+  MakeKeptControllers();
+  if (backKey == BackKey::ToRoom) GameObject::Create("LittleGameControl")->AddComponent<LittleGameControl>();
+}
+
 void BuildSelectLittleGameScene() {
   MakeKeptControllers();
   MakeBackdropCamera(InterfaceArt::kCream);
@@ -75,13 +70,12 @@ void BuildLittleGamePlaceholder(int n) {
     n = 1;
   }
   const Game& game = kGames[n - 1];
-  MakeKeptControllers();
+  MakeLittleGameFrame(game.readsBackKey ? BackKey::ReadByGame : BackKey::ToRoom);
   MakeBackdropCamera(game.backdrop);
   RegisterLittleGameArt();
 
   GameObject* controller = GameObject::Create("GameController");
   auto* placeholder = controller->AddComponent<LittleGamePlaceholder>(game.ads, game.pay, game.readsBackKey);
-  if (!game.readsBackKey) GameObject::Create("LittleGameControl")->AddComponent<LittleGameControl>();
 
   GameObject* uiRoot = UIFactory::Root("UI Root");
   GameObject* root = Group(uiRoot, "Game");

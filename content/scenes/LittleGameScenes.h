@@ -6,9 +6,25 @@
 // the menu through LittleGameExit by the game's own rules, and the back key: in the guitar and
 // draw-lines scenes the game reads it itself (the direct exit to the menu), in the other seven a
 // LittleGameControl pays 50 coins and returns to the saved room. A game's scene replaces its
-// stand-in in SceneList.
+// stand-in in SceneList, and its builder starts with MakeLittleGameFrame:
+//
+//   void BuildGame2048() {
+//     MakeLittleGameFrame(BackKey::ToRoom);
+//     ...  // the game's camera, board, controller (holding its LittleGameExit) and panels
+//   }
 
 namespace content {
+
+// Who answers the back key in a little game's scene.
+enum class BackKey {
+  ToRoom,      // a LittleGameControl: 50 coins and the saved room
+  ReadByGame,  // the game's controller reads it itself (guitar, draw lines)
+};
+
+// What every little game's scene holds besides its game: the progress keepers and the
+// advertising manager (those kept from the room stay; these copies serve a scene started on its
+// own) and, for BackKey::ToRoom, a LittleGameControl on "LittleGameControl".
+void MakeLittleGameFrame(BackKey backKey);
 
 void BuildSelectLittleGameScene();
 // Little game n, 1 to 9, in the order of GamedataValue::little_game_1 to _9.

@@ -2,7 +2,7 @@
 
 #include "content/scenes/RoomHotspots.h"
 #include "content/scenes/RoomPet.h"
-#include "content/scenes/SceneAudio.h"
+#include "content/scenes/SceneParts.h"
 #include "content/ui/PlainPanelsBuilder.h"
 #include "content/ui/FoodShopBuilder.h"
 #include "content/ui/HudBuilder.h"

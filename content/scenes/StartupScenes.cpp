@@ -5,8 +5,8 @@
 #include "UI/UILoading.h"
 #include "UI/UISplash.h"
 #include "content/scenes/KeptControllers.h"
+#include "content/scenes/SceneParts.h"
 #include "engine/core/GameObject.h"
-#include "engine/render/Camera.h"
 #include "engine/ui/elements/Canvas.h"
 #include "engine/ui/elements/ImageElement.h"
 #include "engine/ui/elements/RectTransform.h"
@@ -20,16 +20,6 @@ using namespace engine;
 const Color kCream = Color::Hex(0xFFF6E5);
 const Color kOrange = Color::Hex(0xFF9F43);
 const Color kChocolate = Color::Hex(0x4A3428);
-
-// A camera that only clears the screen to cream; the start-up screens are interface alone.
-void MakeBackdropCamera() {
-  GameObject* cam = GameObject::Create("Main Camera");
-  cam->tag = "MainCamera";
-  auto* c = cam->AddComponent<Camera>();
-  c->clearFlags = CameraClearFlags::SolidColor;
-  c->backgroundColor = kCream;
-  c->cullingMask = 0;
-}
 
 RectTransform* Rect(GameObject* parent, const std::string& name, Vector2 anchor, Vector2 position, Vector2 size) {
   GameObject* go = GameObject::Create(name, parent->transform());
@@ -73,14 +63,14 @@ GameObject* MakeTitleCanvas() {
 }  // namespace
 
 void BuildSplash() {
-  MakeBackdropCamera();
+  MakeBackdropCamera(kCream);
   GameObject* canvas = MakeTitleCanvas();
   Words(canvas, "Subtitle", "a dog of your own", {0, -100}, 24, false);
   GameObject::Create("UISplash")->AddComponent<UISplash>();
 }
 
 void BuildLoading() {
-  MakeBackdropCamera();
+  MakeBackdropCamera(kCream);
   GameObject* canvas = MakeTitleCanvas();
   Picture(canvas, "LoadingBack", "bar_bg", {0, -200}, {360, 36});
   ImageElement* bar = Picture(canvas, "LoadingBar", "bar_green", {0, -200}, {352, 28});

@@ -72,6 +72,9 @@ UIHUD* BuildHud(GameObject* uiRoot, S room) {
       UIFactory::Sprite(topAds, "AdsTop", "white", {0, top + banner / 2}, {480, banner}, 0);
   placeholder->SetColor(Color::Hex(0xDDD6CC));
   topBar->_ads_top = placeholder->gameObject();
+  // The bar's own door to the little games, under the coins.
+  UIButton* topGames = IconButton(topAds, "ButtonGames", {205, top - 158}, 56, "button_green", "gamepad");
+  On(topGames, Ref<UIPanelTopAds>(topBar), [](UIPanelTopAds& t, GameObject*) { t.OpenGameScene(); });
 
   // ---- the HUD ----
   GameObject* hudObject = Group(uiRoot, "HUD");

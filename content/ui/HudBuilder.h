@@ -8,7 +8,7 @@
 //   content::BuildHud(root, SceneStatusController::EnumSceneStatus::Scene_Kitchen);
 //
 // The HUD's component sits on "HUD" (always active) with its widgets under "HUD/Root"; the top
-// bar's on "TopAds".
+// bar's on "TopAds", with its own door to the little games, "TopAds/ButtonGames".
 
 #include "GameController/SceneStatusController.h"
 

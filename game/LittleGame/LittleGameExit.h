@@ -23,7 +23,11 @@
 // brings a fresh one.
 //
 // Coins reach the purse only through SceneStatusController (PayCoins); no game writes the saved
-// coins itself. The rewarded continue after a game over is RewardedContinue's.
+// coins itself. The rewarded continue after a game over is RewardedContinue's; the back key's
+// flat-rate way to the room is LittleGameControl's. A game's scene builder starts with
+// content::MakeLittleGameFrame (content/scenes/LittleGameScenes.h), which brings the progress
+// keepers, the advertising manager and, where the game does not read the key itself, the
+// LittleGameControl.
 
 #include <functional>
 #include <string>

@@ -235,3 +235,14 @@ TEST_F(LittleGameMenuTest, BackKeyWithNoSavedRoom) {
   EXPECT_EQ(Active(), "IndoorScene");
   EXPECT_EQ(Coins() - before, 50);
 }
+
+// The top bar's door leads to the menu too, saving the exit-time stamp first.
+TEST_F(LittleGameMenuTest, TopBarDoorOpensTheMenu) {
+  Prefs::SetInt(kRoomKey, 1);
+  h().Load("IndoorScene");
+  h().Advance(0.7);
+  Prefs::SetString("GameData_ExitGameTime", "");
+  ASSERT_TRUE(Tap("UI Root/TopAds/ButtonGames"));
+  EXPECT_FALSE(Prefs::GetString("GameData_ExitGameTime").empty());
+  EXPECT_EQ(Active(), kMenu);
+}

@@ -1,9 +1,10 @@
-#include "content/scenes/SceneAudio.h"
+#include "content/scenes/SceneParts.h"
 
 #include "GameManager/AudioManager.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/ClipRegistry.h"
 #include "engine/core/GameObject.h"
+#include "engine/render/Camera.h"
 
 namespace content {
 
@@ -20,6 +21,15 @@ void MakeAudio(const char* music) {
   manager->soundSource = soundSource;
   manager->buttonClick = ClipRegistry::Load("Sounds/ButtonClick");
   manager->buyClick = ClipRegistry::Load("Sounds/PurchaseChime");
+}
+
+void MakeBackdropCamera(Color background) {
+  GameObject* cam = GameObject::Create("Main Camera");
+  cam->tag = "MainCamera";
+  auto* camera = cam->AddComponent<Camera>();
+  camera->clearFlags = CameraClearFlags::SolidColor;
+  camera->backgroundColor = background;
+  camera->cullingMask = 0;
 }
 
 }  // namespace content
