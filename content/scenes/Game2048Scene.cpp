@@ -5,10 +5,9 @@
 #include "LittleGame/Game2048/Game.h"
 #include "LittleGame/Game2048/Tile.h"
 #include "LittleGame/Game2048/TileAnimator.h"
-#include "LittleGame/LittleGameControl.h"
 #include "Util/CameraAdjust.h"
-#include "content/scenes/KeptControllers.h"
-#include "content/scenes/SceneAudio.h"
+#include "content/scenes/LittleGameScenes.h"
+#include "content/scenes/SceneParts.h"
 #include "content/ui/Game2048Art.h"
 #include "content/ui/WidgetParts.h"
 #include "engine/core/GameObject.h"
@@ -58,7 +57,7 @@ UILabel* ScoreBox(GameObject* parent, const std::string& name, const std::string
 }  // namespace
 
 void BuildGame2048() {
-  MakeKeptControllers();
+  MakeLittleGameFrame(BackKey::ToRoom);
   RegisterGame2048Art();
 
   GameObject* cam = GameObject::Create("Main Camera");
@@ -128,8 +127,6 @@ void BuildGame2048() {
   On(restart, self, [](Game& g, GameObject*) { g.RestartGame(); });
   On(again, self, [](Game& g, GameObject*) { g.RestartGame(); });
 
-  // The back key pays the flat 50 coins and returns to the saved room.
-  GameObject::Create("LittleGameControl")->AddComponent<LittleGameControl>();
   MakeAudio("Sounds/MusicLoop");
 }
 
