@@ -30,7 +30,6 @@ using namespace engine;
 using widgets::Group;
 using widgets::On;
 using widgets::Text;
-using Art = InterfaceArt;
 
 // The board's middle in world space: columns at x -1.9 .. 2.0, rows at y 3 .. -0.9.
 constexpr Vector3 kBoardCentre{0.05f, 1.05f, 0};
