@@ -15,7 +15,6 @@
 #include "engine/render/MaterialRegistry.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Primitives.h"
-#include "engine/ui/InterfaceArt.h"
 #include "engine/ui/widgets/UIButton.h"
 #include "engine/ui/widgets/UIFactory.h"
 #include "engine/ui/widgets/UILabel.h"
