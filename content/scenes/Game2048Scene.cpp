@@ -107,7 +107,9 @@ void BuildGame2048() {
   Text(over, "CoinsCaption", "Coins won", {0, 62}, 20, false, 3, Color::Hex(0x9C8672));
   widgets::Icon(over, "Coin", "coin", {-40, 20}, 44, 3);
   UILabel* overCoin = Text(over, "LabelCoin", "0", {22, 20}, 32, true, 3);
-  UIButton* again = UIFactory::Button(over, "ButtonRestart", {0, -60}, {220, 64}, "Play Again", "button_green", 2);
+  UIButton* again = UIFactory::Button(over, "ButtonRestart", {72, -60}, {176, 64}, "Play Again", "button_green", 2);
+  UIButton* leave = UIFactory::Button(over, "Back", {-104, -60}, {112, 64}, {}, "button_blue", 2);
+  widgets::Icon(leave->gameObject(), "Icon", "arrow_left", {0, 2}, 38, 3);
   over->SetActive(false);
 
   // ---- the controller ----
@@ -122,6 +124,7 @@ void BuildGame2048() {
   game->_text_over_coin = overCoin;
   const Ref<Game> self(game);
   On(back, self, [](Game& g, GameObject*) { g.ExitGame(); });
+  On(leave, self, [](Game& g, GameObject*) { g.ExitGame(); });
   On(restart, self, [](Game& g, GameObject*) { g.RestartGame(); });
   On(again, self, [](Game& g, GameObject*) { g.RestartGame(); });
 

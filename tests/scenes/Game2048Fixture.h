@@ -109,5 +109,6 @@ inline const char* const kBack = "UI Root/Game/Back";
 inline const char* const kOver = "UI Root/GameOver";
 inline const char* const kOverCoin = "UI Root/GameOver/LabelCoin";
 inline const char* const kPlayAgain = "UI Root/GameOver/ButtonRestart";
+inline const char* const kOverBack = "UI Root/GameOver/Back";
 
 }  // namespace game2048test

@@ -206,10 +206,14 @@ TEST_F(Game2048Test, AFullBoardWithoutMergesEndsTheGame) {
   EXPECT_TRUE(h().Log().Contains("Game Over"));
   EXPECT_TRUE(Shown(kOver));
   EXPECT_EQ(Text(kOverCoin), "7");
-  // Over is final: keys do nothing.
+  // Over is final: keys do nothing; the panel's back button leaves for the menu with the coins.
   h().PressKey(engine::KeyCode::RightArrow);
   h().Advance(0.2);
   EXPECT_EQ(Board(), kStuck);
+  const int purse = Coins();
+  ASSERT_TRUE(Tap(kOverBack));
+  ASSERT_TRUE(Reaches("SelectLittleGameScene"));
+  EXPECT_EQ(Coins(), purse + 7);
 }
 
 // The best is saved at a game over only when the score beats it; the best label shows it from
