@@ -14,8 +14,10 @@
 // Flow, one state a frame: loaded (two new tiles) -> waitingForInput -> checkAnimation (until
 // every slide has ended) -> check (redraw, new tile, game-over test) -> waitingForInput or over.
 //
-// It carries an automatic player too, an expectimax search two weight matrices score; the scene
-// switches it off at the start and nothing in play switches it on.
+// It carries an automatic player too: an expectimax search over the moves and the new tiles,
+// scored by two weight matrices, that plays a move every 0.2 s while `solver` is on. The game
+// switches it off when it starts, and nothing in play switches it on. A swipe shorter than 3 %
+// of the screen's height, or one that starts on the interface, moves nothing.
 
 #include <array>
 #include <cstdint>
