@@ -6,6 +6,8 @@
 
 #include "Ads/MobileAdsManager.h"
 #include "GameManager/AudioManager.h"
+#include "LittleGame/Game2048/Expectimax.h"
+#include "LittleGame/Game2048/PackedBoard.h"
 #include "LittleGame/Game2048/Tile.h"
 #include "LittleGame/Game2048/TileAnimator.h"
 #include "UIManager/UIController.h"
@@ -363,123 +365,47 @@ Game::Movement Game::DirectionMovement(int direction) {
   return direction >= 0 && direction < 4 ? kMovements[direction] : Movement::none;
 }
 
-int Game::bestDirection(const Grid& board, int depth) {
-  double bestValue = 0;
-  int result = -1;
-  for (int direction = 0; direction < 4; ++direction) {
-    Grid copy = board;
-    if (!moveKI(copy, direction)) continue;
-    const double v = computerMove(copy, 2 * depth - 1);
-    if (v >= bestValue) {
-      bestValue = v;
-      result = direction;
-    }
+namespace {
+
+// The search on the game's own grid, for boards the compact one cannot hold.
+struct GridOps {
+  using Board = Game::Grid;
+  static int At(const Board& b, int x, int y) { return b[x][y]; }
+  static Board With(Board b, int x, int y, int value) {
+    b[x][y] = value;
+    return b;
   }
-  return result;
+  static bool Moved(const Board& b, int direction, Board& out) {
+    out = b;
+    return Game::moveKI(out, direction);
+  }
+  static uint32_t Hash(const Board& b) { return Game::calcHash(b); }
+};
+using GridSearch = Expectimax<GridOps>;
+using PackedSearch = Expectimax<PackedBoard>;
+
+}  // namespace
+
+int Game::bestDirection(const Grid& board, int depth) {
+  PackedBoard::Board packed;
+  if (PackedBoard::Pack(board, std::max(depth, 1), packed)) return PackedSearch::BestDirection(packed, depth);
+  return GridSearch::BestDirection(board, depth);
 }
 
 double Game::computerMove(const Grid& board, int depth) {
-  if (depth <= 1) return LeafChance(board);
-  BoardMemo memo;
-  double sum = 0, total = 0;
-  Grid copy = board;
-  for (int y = 0; y < SIZE; ++y)
-    for (int x = 0; x < SIZE; ++x) {
-      if (board[x][y] != 0) continue;
-      for (int i = 0; i < 2; ++i) {
-        copy[x][y] = MOVES[i];
-        sum += playerMove(copy, depth - 1, memo) * PROBABILITIES[i];
-        total += PROBABILITIES[i];
-      }
-      copy[x][y] = 0;
-    }
-  return total == 0 ? 0 : sum / total;
-}
-
-double Game::LeafChance(const Grid& board) {
-  // The leaves differ from this board by one new tile, so each one's weighted sums are this
-  // board's plus that tile's weight times its value: the same integers the full sums give.
-  int s0 = 0, s1 = 0, freeCount = 0;
-  for (int x = 0; x < SIZE; ++x)
-    for (int y = 0; y < SIZE; ++y) {
-      const int v = board[x][y];
-      if (v == 0) {
-        ++freeCount;
-        continue;
-      }
-      s0 += weight_matrices[0][y][x] * v;
-      s1 += weight_matrices[1][y][x] * v;
-    }
-  if (freeCount == 0) return 0;
-  // With one free cell the leaves are full boards: they can move only through an equal pair,
-  // either one already on the board or one the new tile makes.
-  bool equalPair = false;
-  if (freeCount == 1)
-    for (int x = 0; x < SIZE && !equalPair; ++x)
-      for (int y = 0; y < SIZE; ++y) {
-        const int v = board[x][y];
-        if (v != 0 && ((x + 1 < SIZE && board[x + 1][y] == v) || (y + 1 < SIZE && board[x][y + 1] == v))) {
-          equalPair = true;
-          break;
-        }
-      }
-  double sum = 0, total = 0;
-  for (int y = 0; y < SIZE; ++y)
-    for (int x = 0; x < SIZE; ++x) {
-      if (board[x][y] != 0) continue;
-      for (int i = 0; i < 2; ++i) {
-        const int v = MOVES[i];
-        const bool canMove = freeCount > 1 || equalPair || (x > 0 && board[x - 1][y] == v) ||
-                             (x + 1 < SIZE && board[x + 1][y] == v) || (y > 0 && board[x][y - 1] == v) ||
-                             (y + 1 < SIZE && board[x][y + 1] == v);
-        double value = 0;
-        if (canMove) {
-          ++evaluations_;
-          value = std::max(std::abs(s0 + weight_matrices[0][y][x] * v), std::abs(s1 + weight_matrices[1][y][x] * v));
-        }
-        sum += value * PROBABILITIES[i];
-        total += PROBABILITIES[i];
-      }
-    }
-  return sum / total;
+  // A chance node of depth k lies above k / 2 moves.
+  PackedBoard::Board packed;
+  if (PackedBoard::Pack(board, std::max(depth, 0) / 2, packed)) return PackedSearch::ComputerMove(packed, depth);
+  return GridSearch::ComputerMove(board, depth);
 }
 
 double Game::playerMove(const Grid& board, int depth, BoardMemo& memo) {
-  if (depth <= 0) return hasMove(board) ? evaluateHeuristic(board) : 0;
-  double bestValue = 0;
-  for (int direction = 0; direction < 4; ++direction) {
-    Grid copy = board;
-    if (!moveKI(copy, direction)) continue;
-    const uint32_t key = calcHash(copy);
-    double v;
-    if (!memo.Find(key, v)) {
-      v = computerMove(copy, depth - 1);
-      memo.Store(key, v);
-    }
-    if (v > bestValue) bestValue = v;
-  }
-  return bestValue;
+  return GridSearch::PlayerMove(board, depth, memo);
 }
 
-bool Game::hasMove(const Grid& board) {
-  for (int x = 0; x < SIZE; ++x)
-    for (int y = 0; y < SIZE; ++y) {
-      const int v = board[x][y];
-      if (v == 0 || (x + 1 < SIZE && board[x + 1][y] == v) || (y + 1 < SIZE && board[x][y + 1] == v)) return true;
-    }
-  return false;
-}
+bool Game::hasMove(const Grid& board) { return GridSearch::HasMove(board); }
 
-int Game::evaluateHeuristic(const Grid& board) {
-  ++evaluations_;
-  int s0 = 0, s1 = 0;
-  for (int x = 0; x < SIZE; ++x)
-    for (int y = 0; y < SIZE; ++y) {
-      s0 += weight_matrices[0][y][x] * board[x][y];
-      s1 += weight_matrices[1][y][x] * board[x][y];
-    }
-  return std::max(std::abs(s0), std::abs(s1));
-}
+int Game::evaluateHeuristic(const Grid& board) { return GridSearch::Evaluate(board); }
 
 uint32_t Game::calcHash(const Grid& board) {
   uint32_t h = 2166136261u;

@@ -30,6 +30,9 @@
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 
+template <class Ops>
+class Expectimax;
+
 namespace engine {
 class GameObject;
 class UILabel;
@@ -183,12 +186,11 @@ class Game : public engine::Behaviour {
   engine::GameObject* MakeTile(int x, int y, int value);
   bool AllTilesFinished() const;
   void SaveBest();
-  // A chance node whose player nodes are leaves, scored from the board's weighted sums and the
-  // one new tile, without copying boards.
-  static double LeafChance(const Grid& board);
 
   // The press that began the swipe lay on the interface.
   bool swipeOnInterface_ = false;
   LittleGameExit exit_{LittleGameExit::AdsRule::OncePerLoad, LittleGameExit::PayRule::BothWays};
   static inline uint64_t evaluations_ = 0;
+  template <class Ops>
+  friend class Expectimax;
 };

@@ -161,7 +161,7 @@ int FreeCells(const Grid& b) {
 }
 
 // Boards met in play: a seeded game of random moves, kept every few moves, and a few drawn by
-// hand (nearly full, one free cell, big tiles, a stuck corner).
+// hand (nearly full, one free cell, big tiles, tiles that merge past 32768).
 std::vector<Grid> Boards() {
   std::vector<Grid> boards = {
       FromRows({{{2, 0, 0, 0}, {0, 0, 0, 0}, {0, 0, 2, 0}, {0, 0, 0, 0}}}),
@@ -170,6 +170,10 @@ std::vector<Grid> Boards() {
       FromRows({{{2, 2, 4, 8}, {0, 4, 4, 16}, {0, 0, 2, 32}, {0, 0, 0, 2}}}),
       FromRows({{{4096, 2048, 64, 2}, {256, 512, 32, 4}, {128, 16, 8, 2}, {2, 4, 0, 0}}}),
       FromRows({{{2, 4, 2, 4}, {4, 2, 4, 2}, {2, 4, 2, 4}, {4, 2, 4, 0}}}),
+      // Tiles that pass 32768 within the search, and one already past it.
+      FromRows({{{16384, 16384, 8, 2}, {4096, 0, 2, 0}, {2, 0, 0, 4}, {0, 0, 0, 0}}}),
+      FromRows({{{32768, 32768, 4, 2}, {2, 4, 8, 16}, {0, 0, 2, 0}, {0, 0, 0, 0}}}),
+      FromRows({{{65536, 1024, 16, 2}, {4, 8, 0, 0}, {2, 0, 0, 0}, {0, 0, 0, 0}}}),
   };
   std::mt19937 random(2048);
   Grid b{};
