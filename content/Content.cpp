@@ -3,10 +3,12 @@
 #include "content/prefabs/PetPrefabs.h"
 #include "content/scenes/SceneList.h"
 #include "content/sounds/SoundList.h"
+#include "content/ui/InterfaceLook.h"
 
 namespace content {
 
 void Install() {
+  InstallInterfaceLook();
   RegisterScenes();
   RegisterSounds();
   PetPrefabs::Register();

@@ -1,12 +1,12 @@
 #pragma once
-// The game's content: every scene and prefab, registered by name.
+// The game's content: its look, every scene and prefab, registered by name.
 
 #include <filesystem>
 #include <string>
 
 namespace content {
 
-// Registers every scene builder and prefab of the game.
+// Sets the game's interface look and registers every scene builder, sound and prefab of the game.
 void Install();
 // The scene the game starts at.
 std::string FirstScene();

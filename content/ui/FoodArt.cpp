@@ -8,12 +8,12 @@
 #include <vector>
 
 #include "GameManager/FoodId.h"
+#include "content/ui/InterfaceArt.h"
 #include "engine/render/Texture2D.h"
 #include "engine/render/TextureRegistry.h"
-#include "engine/ui/InterfaceArt.h"
+#include "engine/ui/draw/UiPainter.h"
 #include "engine/ui/widgets/UIAtlas.h"
 #include "engine/ui/widgets/UIAtlasBuilder.h"
-#include "engine/ui/draw/UiPainter.h"
 
 namespace content {
 namespace {

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/ui/InterfaceArt.h"
+#include "content/ui/InterfaceArt.h"
+#include "engine/ui/draw/UiPainter.h"
 #include "engine/ui/widgets/UIAtlas.h"
 #include "engine/ui/widgets/UIAtlasBuilder.h"
-#include "engine/ui/draw/UiPainter.h"
 
 namespace content {
 namespace {

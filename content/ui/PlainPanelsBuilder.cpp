@@ -9,7 +9,7 @@
 #include "UI/UIPanelLaw.h"
 #include "content/ui/WidgetParts.h"
 #include "engine/core/GameObject.h"
-#include "engine/ui/InterfaceArt.h"
+#include "content/ui/InterfaceArt.h"
 #include "engine/ui/widgets/UIButton.h"
 #include "engine/ui/widgets/UIFactory.h"
 #include "engine/ui/widgets/UILabel.h"

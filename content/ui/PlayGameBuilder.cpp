@@ -6,7 +6,7 @@
 #include "content/ui/LittleGameArt.h"
 #include "content/ui/WidgetParts.h"
 #include "engine/core/GameObject.h"
-#include "engine/ui/InterfaceArt.h"
+#include "content/ui/InterfaceArt.h"
 #include "engine/ui/widgets/UIButton.h"
 #include "engine/ui/widgets/UIFactory.h"
 #include "engine/ui/widgets/UIPanel.h"

@@ -7,10 +7,10 @@
 
 #include <string>
 
+#include "content/ui/InterfaceArt.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
-#include "engine/ui/InterfaceArt.h"
 #include "engine/ui/widgets/UIButton.h"
 #include "engine/ui/widgets/UILabel.h"
 #include "engine/ui/widgets/UISprite.h"
@@ -21,9 +21,8 @@ namespace content::widgets {
 engine::GameObject* Group(engine::GameObject* parent, const std::string& name, engine::Vector2 pos = {0, 0});
 
 // A label in the interface's ink unless told otherwise.
-engine::UILabel* Text(engine::GameObject* parent, const std::string& name, const std::string& text,
-                      engine::Vector2 pos, int size, bool bold, int depth,
-                      engine::Color color = engine::InterfaceArt::kChocolate);
+engine::UILabel* Text(engine::GameObject* parent, const std::string& name, const std::string& text, engine::Vector2 pos,
+                      int size, bool bold, int depth, engine::Color color = InterfaceArt::kChocolate);
 
 // A square picture drawn as it is (not sliced).
 engine::UISprite* Icon(engine::GameObject* parent, const std::string& name, const std::string& sprite,

@@ -1,10 +1,10 @@
 #pragma once
-// What a platform with real sound hardware offers the audio module. A Platform that also
-// derives from AudioPlatform (the SDL one) gives the audio system its output and microphones;
-// any other platform (headless, tests) gets the stepped headless output and the scripted
-// microphone.
+// What a platform with real sound hardware offers the audio module. A Platform whose Audio()
+// gives one (the SDL one) gives the audio system its output and microphones; any other platform
+// (headless, tests) gets the stepped headless output and the scripted microphone.
 //
 //   class SdlPlatform : public Platform, public AudioPlatform {
+//     AudioPlatform* Audio() override { return this; }
 //     std::unique_ptr<AudioDevice> CreateAudioDevice() override { return SdlAudioDevice::Create(); }
 //     std::unique_ptr<MicrophoneDevice> CreateMicrophoneDevice() override { return SdlMicrophoneDevice::Create(); }
 //   };

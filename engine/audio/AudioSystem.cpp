@@ -16,7 +16,7 @@ AudioSystem::AudioSystem() {
   std::unique_ptr<AudioDevice> output;
   std::unique_ptr<MicrophoneDevice> microphone;
   World* world = World::Current();
-  auto* hardware = world ? dynamic_cast<AudioPlatform*>(&world->platform()) : nullptr;
+  AudioPlatform* hardware = world ? world->platform().Audio() : nullptr;
   if (hardware) {
     output = hardware->CreateAudioDevice();
     microphone = hardware->CreateMicrophoneDevice();

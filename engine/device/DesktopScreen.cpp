@@ -5,7 +5,6 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/platform/Platform.h"
-#include "engine/platform/headless/HeadlessPlatform.h"
 
 namespace engine {
 
@@ -21,12 +20,9 @@ void DesktopScreen::SetNeverSleep(bool never) {
 }
 
 void DesktopScreen::Quit() {
-  World* w = World::Current();
-  if (w) {
-    if (auto* headless = dynamic_cast<HeadlessPlatform*>(&w->platform())) {
-      headless->RequestQuit();
-      return;
-    }
+  if (World* w = World::Current()) {
+    w->platform().RequestQuit();
+    return;
   }
   if (SDL_WasInit(SDL_INIT_EVENTS)) {
     SDL_Event e{};

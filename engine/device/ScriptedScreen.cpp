@@ -1,14 +1,13 @@
 #include "engine/device/ScriptedScreen.h"
 
 #include "engine/core/World.h"
-#include "engine/platform/headless/HeadlessPlatform.h"
+#include "engine/platform/Platform.h"
 
 namespace engine {
 
 void ScriptedScreen::Quit() {
   ++quits_;
-  if (World* w = World::Current())
-    if (auto* headless = dynamic_cast<HeadlessPlatform*>(&w->platform())) headless->RequestQuit();
+  if (World* w = World::Current()) w->platform().RequestQuit();
 }
 
 }  // namespace engine

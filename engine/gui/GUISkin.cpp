@@ -1,20 +1,32 @@
 #include "engine/gui/GUISkin.h"
 
-#include "engine/ui/InterfaceArt.h"
+#include <optional>
 
 namespace engine {
+namespace {
 
-GUISkin GUISkin::Default() {
+std::optional<GUISkin>& SetSkin() {
+  static std::optional<GUISkin> skin;
+  return skin;
+}
+
+}  // namespace
+
+GUISkin GUISkin::Default() { return SetSkin() ? *SetSkin() : Plain(); }
+
+void GUISkin::SetDefault(const GUISkin& skin) { SetSkin() = skin; }
+
+GUISkin GUISkin::Plain() {
   GUISkin s;
-  s.label.textColor = InterfaceArt::kChocolate;
-  s.button.fill = InterfaceArt::kOrange;
+  s.label.textColor = Color::black;
+  s.button.fill = Color::Hex(0x808080);
   s.button.rounding = 12;
   s.button.textColor = Color::white;
   s.button.alignment = TextAnchor::MiddleCenter;
   s.box.fill = Color(0, 0, 0, 0.4f);
   s.box.rounding = 8;
   s.box.alignment = TextAnchor::UpperCenter;
-  s.horizontalSlider.fill = Color::Hex(0xE9DCC9);
+  s.horizontalSlider.fill = Color::Hex(0xE0E0E0);
   s.horizontalSlider.rounding = 6;
   s.horizontalSlider.fixedHeight = 12;
   s.horizontalSliderThumb.fill = Color::white;

@@ -1,7 +1,8 @@
 #include "engine/physics/BoxCollider2D.h"
 
-#include <algorithm>
 #include <cmath>
+
+#include "engine/physics/RayBox.h"
 
 namespace engine {
 
@@ -23,26 +24,10 @@ bool BoxCollider2D::Raycast(const Vector2& origin, const Vector2& direction, flo
     normal = -direction;
     return true;
   }
-  float tmin = -Mathf::Infinity, tmax = Mathf::Infinity;
-  int axis = -1;
-  for (int i = 0; i < 2; ++i) {
-    if (std::fabs(d[i]) < 1e-12f) {
-      if (std::fabs(o[i]) > half[i]) return false;
-      continue;
-    }
-    float t1 = (-half[i] - o[i]) / d[i], t2 = (half[i] - o[i]) / d[i];
-    if (t1 > t2) std::swap(t1, t2);
-    if (t1 > tmin) {
-      tmin = t1;
-      axis = i;
-    }
-    tmax = std::min(tmax, t2);
-    if (tmin > tmax) return false;
-  }
-  if (axis < 0 || tmin < 0 || tmin > maxDistance) return false;
-  distance = tmin;
+  float t = 0;
   Vector2 n(0);
-  n[axis] = d[axis] > 0 ? -1.0f : 1.0f;
+  if (!RayEntersBox(o, d, half, t, n) || t > maxDistance) return false;
+  distance = t;
   normal = f.DirectionToWorld(n);
   return true;
 }

@@ -7,6 +7,7 @@
 #include <unordered_map>
 
 #include "engine/core/Log.h"
+#include "engine/physics/RayBox.h"
 
 namespace engine {
 
@@ -28,31 +29,6 @@ btTransform MakeTransform(const Vector3& p, const Quaternion& q) { return btTran
 float Priority(PhysicMaterialCombine m) { return static_cast<float>(static_cast<int>(m)); }
 
 // ---- analytic ray tests in a shape's own space (origin outside the shape) ----
-
-bool RayBox(const Vector3& o, const Vector3& d, const Vector3& half, float& t, Vector3& n) {
-  float tmin = -Mathf::Infinity, tmax = Mathf::Infinity;
-  int axis = -1;
-  for (int i = 0; i < 3; ++i) {
-    if (std::fabs(d[i]) < 1e-12f) {
-      if (std::fabs(o[i]) > half[i]) return false;
-      continue;
-    }
-    float t1 = (-half[i] - o[i]) / d[i];
-    float t2 = (half[i] - o[i]) / d[i];
-    if (t1 > t2) std::swap(t1, t2);
-    if (t1 > tmin) {
-      tmin = t1;
-      axis = i;
-    }
-    tmax = std::min(tmax, t2);
-    if (tmin > tmax) return false;
-  }
-  if (axis < 0 || tmin < 0) return false;
-  t = tmin;
-  n = Vector3(0);
-  n[axis] = d[axis] > 0 ? -1.0f : 1.0f;
-  return true;
-}
 
 bool RaySphere(const Vector3& o, const Vector3& d, const Vector3& c, float r, float& t) {
   Vector3 oc = o - c;
@@ -617,7 +593,7 @@ struct PhysicsWorld::Impl {
     Vector3 n(0);
     bool ok = false;
     switch (c.settings.shape.kind) {
-      case ColliderShape::Kind::Box: ok = RayBox(o, d, c.half, t, n); break;
+      case ColliderShape::Kind::Box: ok = RayEntersBox(o, d, c.half, t, n); break;
       case ColliderShape::Kind::Sphere:
         if (glm::dot(o, o) < c.radius * c.radius) return false;
         ok = RaySphere(o, d, Vector3(0), c.radius, t);
@@ -697,6 +673,18 @@ struct PhysicsWorld::Impl {
     }
     btScalar addSingleResult(btCollisionWorld::LocalRayResult&, bool) override { return 1; }
   };
+
+  // Sets up a ray for Gather; false when it can hit nothing (no length or no direction).
+  bool Aim(RayGather& g, const Ray& ray, float maxDistance, uint32_t mask, bool all) const {
+    if (!(maxDistance > 0)) return false;
+    g.impl = this;
+    g.origin = ray.origin;
+    g.dir = Normalized(ray.direction);
+    g.maxDistance = maxDistance;
+    g.mask = mask;
+    g.all = all;
+    return g.dir != Vector3(0);
+  }
 
   void Gather(RayGather& g) const {
     float length = std::min(g.maxDistance, RayLimit(g.origin));
@@ -1017,30 +1005,16 @@ void PhysicsWorld::Step(float dt) { impl_->Step(dt); }
 const std::vector<PhysicsContactEvent>& PhysicsWorld::Events() const { return impl_->events; }
 
 bool PhysicsWorld::Raycast(const Ray& ray, float maxDistance, uint32_t layerMask, PhysicsRayHit& hit) const {
-  if (!(maxDistance > 0)) return false;
   Impl::RayGather g;
-  g.impl = impl_.get();
-  g.origin = ray.origin;
-  g.dir = Normalized(ray.direction);
-  g.maxDistance = maxDistance;
-  g.mask = layerMask;
-  g.all = false;
-  if (g.dir == Vector3(0)) return false;
+  if (!impl_->Aim(g, ray, maxDistance, layerMask, false)) return false;
   impl_->Gather(g);
   if (g.found) hit = g.best;
   return g.found;
 }
 
 std::vector<PhysicsRayHit> PhysicsWorld::RaycastAll(const Ray& ray, float maxDistance, uint32_t layerMask) const {
-  if (!(maxDistance > 0)) return {};
   Impl::RayGather g;
-  g.impl = impl_.get();
-  g.origin = ray.origin;
-  g.dir = Normalized(ray.direction);
-  g.maxDistance = maxDistance;
-  g.mask = layerMask;
-  g.all = true;
-  if (g.dir == Vector3(0)) return {};
+  if (!impl_->Aim(g, ray, maxDistance, layerMask, true)) return {};
   impl_->Gather(g);
   std::stable_sort(g.hits.begin(), g.hits.end(),
                    [](const PhysicsRayHit& a, const PhysicsRayHit& b) { return a.distance < b.distance; });

@@ -1,6 +1,8 @@
 #pragma once
 // What the engine needs of the machine it runs on. The SDL platform opens a window, a GL
 // context and the audio device; the headless platform runs the same engine on a stepped clock.
+// Code that needs something only some machines have asks the platform (Audio, RequestQuit)
+// rather than guessing which platform it is.
 
 #include <filesystem>
 #include <memory>
@@ -10,6 +12,7 @@
 
 namespace engine {
 
+class AudioPlatform;
 class ClockSource;
 
 struct ScreenSize {
@@ -23,6 +26,8 @@ class Platform {
   virtual bool Headless() const = 0;
   // Feeds this frame's events into Input; returns false once the player closed the game.
   virtual bool PumpEvents() = 0;
+  // Ends the game after this frame, as closing the window does: the next PumpEvents gives false.
+  virtual void RequestQuit() = 0;
   // Seconds since the previous call (the stepped frame length headless); the first call gives
   // the frame length the loop aims for.
   virtual double FrameSeconds() = 0;
@@ -36,6 +41,9 @@ class Platform {
   // The user's data folder for saved state.
   virtual std::filesystem::path DefaultDataDir() const = 0;
   virtual std::shared_ptr<ClockSource> SystemClock() const;
+  // The sound hardware, or null where there is none: the audio system then runs on the stepped
+  // headless output and the scripted microphone.
+  virtual AudioPlatform* Audio() { return nullptr; }
 };
 
 }  // namespace engine

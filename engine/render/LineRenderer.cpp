@@ -102,12 +102,7 @@ const Mesh& LineRenderer::BuildStrip(const RenderView& view) {
 void LineRenderer::Collect(const RenderView& view, std::vector<DrawItem>& out) {
   if (materials_.empty() || !materials_[0] || positions_.size() < 2) return;
   BuildStrip(view);
-  DrawItem d;
-  d.mesh = strip_.get();
-  d.material = materials_[0].get();
-  d.sortingLayer = sortingLayerID;
-  d.sortingOrder = sortingOrder;
-  out.push_back(d);
+  out.push_back(Item(strip_.get()));
 }
 
 }  // namespace engine

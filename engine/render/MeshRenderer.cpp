@@ -26,21 +26,6 @@ Bounds MeshRenderer::bounds() const {
   return mesh->bounds().Transformed(transform()->localToWorldMatrix());
 }
 
-void MeshRenderer::Collect(const RenderView&, std::vector<DrawItem>& out) {
-  const Mesh* mesh = drawnMesh();
-  if (!mesh || mesh->subMeshCount() == 0) return;
-  Matrix4 model = transform()->localToWorldMatrix();
-  for (size_t i = 0; i < materials_.size(); ++i) {
-    if (!materials_[i]) continue;
-    DrawItem d;
-    d.mesh = mesh;
-    d.submesh = std::min(static_cast<int>(i), mesh->subMeshCount() - 1);
-    d.material = materials_[i].get();
-    d.model = model;
-    d.sortingLayer = sortingLayerID;
-    d.sortingOrder = sortingOrder;
-    out.push_back(d);
-  }
-}
+void MeshRenderer::Collect(const RenderView&, std::vector<DrawItem>& out) { CollectSubmeshes(drawnMesh(), out); }
 
 }  // namespace engine

@@ -258,12 +258,7 @@ void ParticleSystem::Collect(const RenderView& view, std::vector<DrawItem>& out)
   quads_->SetUV(std::move(uv));
   quads_->SetColors(std::move(c));
   quads_->SetTriangles(std::move(tri));
-  DrawItem d;
-  d.mesh = quads_.get();
-  d.material = materials_[0].get();
-  d.sortingLayer = sortingLayerID;
-  d.sortingOrder = sortingOrder;
-  out.push_back(d);
+  out.push_back(Item(quads_.get()));
 }
 
 }  // namespace engine

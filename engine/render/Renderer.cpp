@@ -1,7 +1,11 @@
 #include "engine/render/Renderer.h"
 
+#include <algorithm>
+
+#include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
 #include "engine/render/RenderSystem.h"
 
 namespace engine {
@@ -81,6 +85,27 @@ bool Renderer::EndVisibilityTest() {
   visible_ = seen_;
   seen_ = false;
   return lost;
+}
+
+DrawItem Renderer::Item(const Mesh* mesh, size_t slot) const {
+  DrawItem d;
+  d.mesh = mesh;
+  d.material = materials_[slot].get();
+  d.sortingLayer = sortingLayerID;
+  d.sortingOrder = sortingOrder;
+  return d;
+}
+
+void Renderer::CollectSubmeshes(const Mesh* mesh, std::vector<DrawItem>& out) const {
+  if (!mesh || mesh->subMeshCount() == 0) return;
+  Matrix4 model = transform()->localToWorldMatrix();
+  for (size_t i = 0; i < materials_.size(); ++i) {
+    if (!materials_[i]) continue;
+    DrawItem d = Item(mesh, i);
+    d.submesh = std::min(static_cast<int>(i), mesh->subMeshCount() - 1);
+    d.model = model;
+    out.push_back(d);
+  }
 }
 
 }  // namespace engine

@@ -24,6 +24,7 @@
 namespace engine {
 
 class Material;
+class Mesh;
 
 class Renderer : public Behaviour {
  public:
@@ -64,6 +65,13 @@ class Renderer : public Behaviour {
   bool EndVisibilityTest();
 
  protected:
+  // A draw of `mesh` with material slot `slot` and this renderer's sorting; the caller adds the
+  // model matrix, tint and texture where they apply. The slot must hold a material.
+  DrawItem Item(const Mesh* mesh, size_t slot = 0) const;
+  // A draw per filled material slot, slot i drawing submesh i (the last submesh takes any
+  // slots beyond it), placed by this object's transform. Nothing for a mesh without submeshes.
+  void CollectSubmeshes(const Mesh* mesh, std::vector<DrawItem>& out) const;
+
   std::vector<std::shared_ptr<Material>> materials_;
   std::vector<bool> own_;  // slot i holds this renderer's own copy
 

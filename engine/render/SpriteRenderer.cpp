@@ -65,14 +65,10 @@ Bounds SpriteRenderer::bounds() const {
 void SpriteRenderer::Collect(const RenderView&, std::vector<DrawItem>& out) {
   Rebuild();
   if (!sprite || materials_.empty() || !materials_[0]) return;
-  DrawItem d;
-  d.mesh = quad_.get();
-  d.material = materials_[0].get();
+  DrawItem d = Item(quad_.get());
   d.model = transform()->localToWorldMatrix();
   d.tint = color;
   d.texture = sprite->texture.get();
-  d.sortingLayer = sortingLayerID;
-  d.sortingOrder = sortingOrder;
   out.push_back(d);
 }
 

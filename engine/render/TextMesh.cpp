@@ -128,14 +128,10 @@ void TextMesh::Collect(const RenderView&, std::vector<DrawItem>& out) {
   Rebuild();
   std::shared_ptr<Font> f = UsedFont();
   if (!f || mesh_->subMeshCount() == 0 || materials_.empty() || !materials_[0]) return;
-  DrawItem d;
-  d.mesh = mesh_.get();
-  d.material = materials_[0].get();
+  DrawItem d = Item(mesh_.get());
   d.model = transform()->localToWorldMatrix();
   d.tint = color;
   d.texture = f->atlas().get();
-  d.sortingLayer = sortingLayerID;
-  d.sortingOrder = sortingOrder;
   out.push_back(d);
 }
 

@@ -20,6 +20,25 @@ void Blank(std::vector<uint8_t>& pixels, TextureFormat format) {
     for (size_t i = 0; i < pixels.size(); i += 4) pixels[i] = pixels[i + 1] = pixels[i + 2] = 255;
 }
 
+// A picture file holds its top row first; a texture its bottom row first.
+void CopyRowsFlipped(const uint8_t* from, uint8_t* to, int width, int height) {
+  size_t row = static_cast<size_t>(width) * 4;
+  for (int y = 0; y < height; ++y)
+    std::copy_n(from + static_cast<size_t>(height - 1 - y) * row, row, to + static_cast<size_t>(y) * row);
+}
+
+// The texture's pixels as a picture file holds them, with the channels it writes.
+DecodedImage ForFile(const std::vector<uint8_t>& pixels, int width, int height) {
+  DecodedImage image;
+  image.width = width;
+  image.height = height;
+  image.rgba.resize(pixels.size());
+  CopyRowsFlipped(pixels.data(), image.rgba.data(), width, height);
+  return image;
+}
+
+int FileChannels(TextureFormat format) { return format == TextureFormat::RGB24 ? 3 : 4; }
+
 }  // namespace
 
 Texture2D::Texture2D(int width, int height, TextureFormat format, bool mipmaps)
@@ -115,9 +134,7 @@ bool Texture2D::LoadImage(const std::vector<uint8_t>& bytes) {
   width_ = image.width;
   height_ = image.height;
   pixels_.resize(image.rgba.size());
-  size_t row = static_cast<size_t>(width_) * 4;
-  for (int y = 0; y < height_; ++y)
-    std::copy_n(&image.rgba[static_cast<size_t>(height_ - 1 - y) * row], row, &pixels_[static_cast<size_t>(y) * row]);
+  CopyRowsFlipped(image.rgba.data(), pixels_.data(), width_, height_);
   if (format_ == TextureFormat::RGB24)
     for (size_t i = 3; i < pixels_.size(); i += 4) pixels_[i] = 255;
   MarkChanged();
@@ -125,25 +142,11 @@ bool Texture2D::LoadImage(const std::vector<uint8_t>& bytes) {
 }
 
 std::vector<uint8_t> Texture2D::EncodeToPNG() const {
-  DecodedImage image;
-  image.width = width_;
-  image.height = height_;
-  image.rgba.resize(pixels_.size());
-  size_t row = static_cast<size_t>(width_) * 4;
-  for (int y = 0; y < height_; ++y)
-    std::copy_n(&pixels_[static_cast<size_t>(height_ - 1 - y) * row], row, &image.rgba[static_cast<size_t>(y) * row]);
-  return ImageCodec::EncodePng(image, format_ == TextureFormat::RGB24 ? 3 : 4);
+  return ImageCodec::EncodePng(ForFile(pixels_, width_, height_), FileChannels(format_));
 }
 
 bool Texture2D::SavePNG(const std::filesystem::path& path) const {
-  DecodedImage image;
-  image.width = width_;
-  image.height = height_;
-  image.rgba.resize(pixels_.size());
-  size_t row = static_cast<size_t>(width_) * 4;
-  for (int y = 0; y < height_; ++y)
-    std::copy_n(&pixels_[static_cast<size_t>(height_ - 1 - y) * row], row, &image.rgba[static_cast<size_t>(y) * row]);
-  return ImageCodec::WritePng(path, image, format_ == TextureFormat::RGB24 ? 3 : 4);
+  return ImageCodec::WritePng(path, ForFile(pixels_, width_, height_), FileChannels(format_));
 }
 
 std::shared_ptr<Texture2D> Texture2D::FromFile(const std::filesystem::path& path) {
@@ -155,10 +158,7 @@ std::shared_ptr<Texture2D> Texture2D::FromFile(const std::filesystem::path& path
   }
   auto t = std::make_shared<Texture2D>(image.width, image.height);
   t->name = path.stem().string();
-  size_t row = static_cast<size_t>(image.width) * 4;
-  for (int y = 0; y < image.height; ++y)
-    std::copy_n(&image.rgba[static_cast<size_t>(image.height - 1 - y) * row], row,
-                &t->pixels_[static_cast<size_t>(y) * row]);
+  CopyRowsFlipped(image.rgba.data(), t->pixels_.data(), image.width, image.height);
   t->MarkChanged();
   return t;
 }

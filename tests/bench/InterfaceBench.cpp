@@ -7,17 +7,18 @@
 
 #include <string>
 
+#include "content/ui/InterfaceLook.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
 #include "engine/testing/Harness.h"
+#include "engine/ui/UiSystem.h"
 #include "engine/ui/widgets/UIButton.h"
 #include "engine/ui/widgets/UICamera.h"
 #include "engine/ui/widgets/UIFactory.h"
 #include "engine/ui/widgets/UILabel.h"
 #include "engine/ui/widgets/UIPanel.h"
-#include "engine/ui/UiSystem.h"
 
 namespace {
 
@@ -39,6 +40,7 @@ void BuildBusyHud() {
 class InterfaceFixture {
  public:
   InterfaceFixture() {
+    content::InstallInterfaceLook();  // the game's atlas, where "coin" lives
     SceneRegistry::Register("BusyHud", BuildBusyHud);
     h.Load("BusyHud");
     h.Step();

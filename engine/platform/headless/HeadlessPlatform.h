@@ -9,6 +9,7 @@ class HeadlessPlatform : public Platform {
  public:
   bool Headless() const override { return true; }
   bool PumpEvents() override { return !quit_; }
+  void RequestQuit() override { quit_ = true; }
   double FrameSeconds() override { return frameSeconds_; }
   void EndFrame(int) override {}
   ScreenSize Screen() const override { return screen_; }
@@ -18,7 +19,6 @@ class HeadlessPlatform : public Platform {
 
   void SetFrameSeconds(double s) { frameSeconds_ = s; }
   double frameSeconds() const { return frameSeconds_; }
-  void RequestQuit() { quit_ = true; }
 
  private:
   double frameSeconds_ = 1.0 / 60.0;

@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/platform/sdl/SdlAudioDevice.h"
+#include "engine/platform/sdl/SdlEventTranslator.h"
 #include "engine/platform/sdl/SdlMicrophoneDevice.h"
 #include "engine/platform/sdl/SdlWindow.h"
 #include "engine/render/GlRenderer.h"
@@ -36,7 +37,8 @@ bool StartVideoOnce() {
 
 }  // namespace
 
-SdlPlatform::SdlPlatform(SdlPlatformOptions options) : options_(std::move(options)) {
+SdlPlatform::SdlPlatform(SdlPlatformOptions options)
+    : options_(std::move(options)), events_(std::make_unique<SdlEventTranslator>()) {
   if (!StartVideoOnce()) return;
   videoStarted_ = true;
   SdlWindowOptions w;
@@ -56,7 +58,7 @@ SdlPlatform::SdlPlatform(SdlPlatformOptions options) : options_(std::move(option
   } else if (window_->ok()) {
     Log::Error("SDL: the window has no GL context; nothing will be drawn");
   }
-  events_.SetSizes(window_->WindowSize(), window_->DrawableSize());
+  events_->SetSizes(window_->WindowSize(), window_->DrawableSize());
   // A new platform starts without the events of an earlier one's window.
   SDL_PumpEvents();
   SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
@@ -72,13 +74,13 @@ bool SdlPlatform::HasGraphics() const { return renderer_ != nullptr; }
 
 bool SdlPlatform::PumpEvents() {
   if (!videoStarted_) return !quit_;
-  if (window_) events_.SetSizes(window_->WindowSize(), window_->DrawableSize());
+  if (window_) events_->SetSizes(window_->WindowSize(), window_->DrawableSize());
   SDL_Event e;
   while (SDL_PollEvent(&e)) {
     SdlEventTranslator::Result r;
-    events_.Translate(e, r);
+    events_->Translate(e, r);
     if (r.quit) quit_ = true;
-    if (r.resized && window_) events_.SetSizes(window_->WindowSize(), window_->DrawableSize());
+    if (r.resized && window_) events_->SetSizes(window_->WindowSize(), window_->DrawableSize());
     if (r.paused)
       if (World* w = World::Current()) w->ApplicationPause(*r.paused);
   }

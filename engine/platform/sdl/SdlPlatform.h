@@ -6,16 +6,17 @@
 // With SDL_VIDEODRIVER=offscreen it runs without a display on Mesa's software renderer.
 // It also gives the audio module SDL's sound output and microphones.
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
 #include "engine/audio/AudioPlatform.h"
 #include "engine/platform/Platform.h"
-#include "engine/platform/sdl/SdlEventTranslator.h"
 
 namespace engine {
 
 class GlRenderer;
+class SdlEventTranslator;
 class SdlWindow;
 
 struct SdlPlatformOptions {
@@ -41,6 +42,7 @@ class SdlPlatform : public Platform, public AudioPlatform {
 
   bool Headless() const override { return false; }
   bool PumpEvents() override;
+  void RequestQuit() override { quit_ = true; }
   double FrameSeconds() override;
   void EndFrame(int targetFrameRate) override;
   ScreenSize Screen() const override;
@@ -49,17 +51,18 @@ class SdlPlatform : public Platform, public AudioPlatform {
   std::filesystem::path ExecutableDir() const override;
   std::filesystem::path DefaultDataDir() const override;
 
+  AudioPlatform* Audio() override { return this; }
   std::unique_ptr<AudioDevice> CreateAudioDevice() override;
   std::unique_ptr<MicrophoneDevice> CreateMicrophoneDevice() override;
 
-  SdlEventTranslator& events() { return events_; }
+  SdlEventTranslator& events() { return *events_; }
 
  private:
   SdlPlatformOptions options_;
   bool videoStarted_ = false;
   std::unique_ptr<SdlWindow> window_;
   std::unique_ptr<GlRenderer> renderer_;
-  SdlEventTranslator events_;
+  std::unique_ptr<SdlEventTranslator> events_;  // held apart so that this header needs no SDL
   uint64_t lastFrame_ = 0;   // performance counter at the previous FrameSeconds
   uint64_t frameStart_ = 0;  // when the frame being paced began
   bool quit_ = false;

@@ -3,8 +3,8 @@
 #include <mutex>
 
 #include "engine/core/Log.h"
-#include "engine/ui/InterfaceArt.h"
 #include "engine/ui/widgets/UIAtlasBuilder.h"
+#include "engine/ui/widgets/UIPlainArt.h"
 
 namespace engine {
 namespace {
@@ -46,8 +46,14 @@ std::vector<std::string> UIAtlas::SpriteNames() const {
 void UIAtlas::AddSprite(const UISpriteData& sprite) { sprites_[sprite.name] = sprite; }
 
 void UIAtlas::Register(const std::string& name, Builder builder, float pixelsPerUnit) {
+  using Drawing = void (*)(UIAtlasBuilder&);
   std::lock_guard lock(R().mutex);
-  R().atlases[name] = Registered{std::move(builder), pixelsPerUnit, nullptr};
+  Registered& entry = R().atlases[name];
+  // The game sets its look again at every restart of a test harness; drawing takes a while.
+  const Drawing* was = entry.builder.target<Drawing>();
+  const Drawing* now = builder.target<Drawing>();
+  if (was && now && *was == *now && entry.pixelsPerUnit == pixelsPerUnit) return;
+  entry = Registered{std::move(builder), pixelsPerUnit, nullptr};
 }
 
 bool UIAtlas::IsRegistered(const std::string& name) {
@@ -62,7 +68,8 @@ UIAtlasRef UIAtlas::Find(const std::string& name) {
     std::lock_guard lock(R().mutex);
     auto it = R().atlases.find(name);
     if (it == R().atlases.end() && name == kInterface) {
-      it = R().atlases.emplace(name, Registered{&InterfaceArt::Draw, InterfaceArt::kPixelsPerUnit, nullptr}).first;
+      // Nobody set a look: the engine's plain pieces.
+      it = R().atlases.emplace(name, Registered{&UIPlainArt::Draw, UIPlainArt::kPixelsPerUnit, nullptr}).first;
     }
     if (it == R().atlases.end()) {
       Log::Warning(Cat("[ui] no atlas named \"", name, "\""));

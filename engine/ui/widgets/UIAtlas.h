@@ -1,8 +1,9 @@
 #pragma once
 // A sprite atlas: one picture holding many named sprites. Atlases are drawn by code: content
 // registers a builder under the atlas's name, and the first Find builds it and keeps it for the
-// run of the process (the pictures never change afterwards). "Interface" is the engine's own
-// atlas of panels, buttons, bars and icons (InterfaceArt), registered on first use.
+// run of the process (the pictures never change afterwards). "Interface" is the atlas the
+// interface pieces draw from (UIFactory): the game registers its own at start-up; until then,
+// or without one, it holds the engine's plain pieces (UIPlainArt).
 //
 // Sizes: an atlas holds `pixelsPerUnit` pixels for each layout unit, so a sprite of 96 pixels
 // in an atlas of 2 pixels a unit reads 48 units wide when made pixel perfect.
@@ -39,7 +40,8 @@ class UIAtlas {
 
   // ---- atlases by name ----
   using Builder = std::function<void(UIAtlasBuilder&)>;
-  // Registers (or replaces) the builder of an atlas; a built copy of the same name is dropped.
+  // Registers (or replaces) the builder of an atlas; a built copy of the same name is dropped,
+  // unless the builder is the same function (and pixels per unit) as before.
   static void Register(const std::string& name, Builder builder, float pixelsPerUnit = 2);
   // The atlas, built on first use; null with a warning for a name nobody registered.
   static UIAtlasRef Find(const std::string& name);

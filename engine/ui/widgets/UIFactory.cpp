@@ -2,7 +2,6 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
-#include "engine/ui/InterfaceArt.h"
 #include "engine/ui/widgets/UIButton.h"
 #include "engine/ui/widgets/UICamera.h"
 #include "engine/ui/widgets/UIInput.h"
@@ -22,7 +21,16 @@ GameObject* Child(GameObject* parent, const std::string& name, Vector2 position 
   return go;
 }
 
+UIFactory::Look& CurrentLook() {
+  static UIFactory::Look look;
+  return look;
+}
+
 }  // namespace
+
+void UIFactory::SetLook(Look look) { CurrentLook() = std::move(look); }
+
+const UIFactory::Look& UIFactory::look() { return CurrentLook(); }
 
 GameObject* UIFactory::Root(const std::string& name) {
   GameObject* root = GameObject::Create(name);
@@ -64,7 +72,7 @@ UILabel* UIFactory::Label(GameObject* parent, const std::string& name, const std
   auto* l = Child(parent, name, position)->AddComponent<UILabel>();
   l->SetFont(bold ? UIFont::Bold() : UIFont::Regular());
   l->SetFontSize(fontSize);
-  l->SetColor(InterfaceArt::kChocolate);
+  l->SetColor(look().labelColor);
   l->SetText(text);
   l->SetDepth(depth);
   return l;
@@ -72,33 +80,35 @@ UILabel* UIFactory::Label(GameObject* parent, const std::string& name, const std
 
 UIButton* UIFactory::Button(GameObject* parent, const std::string& name, Vector2 position, Vector2 size,
                             const std::string& caption, const std::string& sprite, int depth) {
-  UISprite* s = Sprite(parent, name, sprite, position, size, depth);
+  UISprite* s = Sprite(parent, name, sprite.empty() ? look().button : sprite, position, size, depth);
   if (!caption.empty()) {
     UILabel* l = Label(s->gameObject(), "Label", caption, {0, 2}, 24, true, depth + 1);
-    l->SetColor(Color::white);
+    l->SetColor(look().captionColor);
   }
   return s->gameObject()->AddComponent<UIButton>();
 }
 
 UIProgressBar* UIFactory::ProgressBar(GameObject* parent, const std::string& name, Vector2 position, Vector2 size,
                                       const std::string& foregroundSprite, int depth) {
-  UISprite* bg = Sprite(parent, name, "bar_bg", position, size, depth);
-  UISprite* fg = Sprite(bg->gameObject(), "Foreground", foregroundSprite, {0, 0}, size, depth + 1);
+  UISprite* bg = Sprite(parent, name, look().barBackground, position, size, depth);
+  const std::string& fgSprite = foregroundSprite.empty() ? look().barForeground : foregroundSprite;
+  UISprite* fg = Sprite(bg->gameObject(), "Foreground", fgSprite, {0, 0}, size, depth + 1);
   auto* bar = bg->gameObject()->AddComponent<UIProgressBar>();
   bar->SetForegroundWidget(fg);
   return bar;
 }
 
 UIToggle* UIFactory::Toggle(GameObject* parent, const std::string& name, Vector2 position, int depth) {
-  UISprite* off = Sprite(parent, name, "toggle_off", position, {64, 36}, depth);
-  UISprite* on = Sprite(off->gameObject(), "On", "toggle_on", {0, 0}, {64, 36}, depth + 1);
+  const Look& l = look();
+  UISprite* off = Sprite(parent, name, l.toggleOff, position, l.toggleSize, depth);
+  UISprite* on = Sprite(off->gameObject(), "On", l.toggleOn, {0, 0}, l.toggleSize, depth + 1);
   auto* t = off->gameObject()->AddComponent<UIToggle>();
   t->SetActiveSprite(on);
   return t;
 }
 
 UIInput* UIFactory::Input(GameObject* parent, const std::string& name, Vector2 position, Vector2 size, int depth) {
-  UISprite* box = Sprite(parent, name, "button_white", position, size, depth);
+  UISprite* box = Sprite(parent, name, look().field, position, size, depth);
   UILabel* l = Label(box->gameObject(), "Label", "", {0, 2}, 20, false, depth + 1);
   auto* input = box->gameObject()->AddComponent<UIInput>();
   input->SetLabel(l);

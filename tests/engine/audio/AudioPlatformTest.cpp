@@ -28,6 +28,7 @@ class FixedDevice : public AudioDevice {
 
 class SoundCardPlatform : public HeadlessPlatform, public AudioPlatform {
  public:
+  AudioPlatform* Audio() override { return this; }
   std::unique_ptr<AudioDevice> CreateAudioDevice() override {
     if (!withOutput) return nullptr;
     auto d = std::make_unique<FixedDevice>();

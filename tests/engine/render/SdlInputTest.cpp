@@ -6,6 +6,7 @@
 
 #include "SdlFixture.h"
 #include "engine/core/GameObject.h"
+#include "engine/device/Application.h"
 #include "engine/input/Input.h"
 
 using namespace engine;
@@ -216,5 +217,14 @@ TEST(SdlInput, QuitEndsTheLoop) {
   std::memset(&q, 0, sizeof q);
   q.type = SDL_QUIT;
   Push(q);
+  EXPECT_FALSE(e.engine().Frame());
+}
+
+// The game quitting by itself (the back key's last step) ends the windowed loop as well.
+TEST(SdlInput, ApplicationQuitEndsTheLoop) {
+  SdlEngine e;
+  NEED_WINDOW(e);
+  EXPECT_TRUE(e.engine().Frame());
+  Application::Quit();
   EXPECT_FALSE(e.engine().Frame());
 }

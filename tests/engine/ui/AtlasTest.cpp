@@ -4,9 +4,10 @@
 
 #include "SoftRaster.h"
 #include "engine/core/Log.h"
-#include "engine/ui/InterfaceArt.h"
 #include "engine/ui/widgets/UIAtlas.h"
 #include "engine/ui/widgets/UIAtlasBuilder.h"
+#include "engine/ui/widgets/UIFactory.h"
+#include "engine/ui/widgets/UIPlainArt.h"
 
 namespace uitest {
 namespace {
@@ -41,6 +42,43 @@ TEST(AtlasTest, InterfaceAtlasHasEveryNamedSpriteDrawn) {
   EXPECT_EQ(atlas->GetSprite("coin")->width / atlas->pixelsPerUnit(), 48);
   EXPECT_TRUE(atlas->GetSprite("panel")->HasBorder());
   EXPECT_TRUE(WritePng(*atlas->texture(), std::filesystem::path(PETHOME_BINARY_DIR) / "screenshots" / "interface_atlas.png"));
+}
+
+TEST(AtlasTest, PlainAtlasHoldsEverySpriteOfThePlainLook) {
+  // Without a game's look the factory's pieces still find their sprites, each with a picture.
+  UIAtlasBuilder b;
+  UIPlainArt::Draw(b);
+  UIAtlasRef atlas = b.Build("Plain", UIPlainArt::kPixelsPerUnit);
+  const UIFactory::Look plain;
+  for (const std::string& name : {plain.button, plain.barBackground, plain.barForeground, plain.toggleOff,
+                                  plain.toggleOn, plain.field, std::string("panel"), std::string("white")}) {
+    const UISpriteData* s = atlas->GetSprite(name);
+    ASSERT_NE(s, nullptr) << name;
+    EXPECT_GT(OpaquePixels(*atlas, *s), s->width * s->height / 20) << name;
+  }
+}
+
+void DrawDot(UIAtlasBuilder& b) {
+  b.Draw("dot", 4, 4, [](UiPainter& p) { p.Clear(Color::white); });
+}
+
+void DrawRing(UIAtlasBuilder& b) {
+  b.Draw("ring", 8, 8, [](UiPainter& p) { p.StrokeCircle({4, 4}, 3, 1, Color::white); });
+}
+
+TEST(AtlasTest, RegisteringTheSameDrawingAgainKeepsTheAtlasAndAnotherReplacesIt) {
+  UIAtlas::Register("Again", &DrawDot, 1);
+  UIAtlasRef first = UIAtlas::Find("Again");
+  UIAtlas::Register("Again", &DrawDot, 1);
+  EXPECT_EQ(UIAtlas::Find("Again"), first);
+  UIAtlas::Register("Again", &DrawDot, 2);  // another scale is another picture
+  UIAtlasRef scaled = UIAtlas::Find("Again");
+  EXPECT_NE(scaled, first);
+  EXPECT_EQ(scaled->pixelsPerUnit(), 2);
+  UIAtlas::Register("Again", &DrawRing, 2);
+  UIAtlasRef ring = UIAtlas::Find("Again");
+  EXPECT_TRUE(ring->HasSprite("ring"));
+  EXPECT_FALSE(ring->HasSprite("dot"));
 }
 
 TEST(AtlasTest, PackedSpritesDoNotOverlapAndKeepTheirPixels) {

@@ -3,11 +3,13 @@
 // 0.3 and a coin filled to 60 %.
 
 #include "UiFixture.h"
-#include "engine/ui/InterfaceArt.h"
+#include "content/ui/InterfaceArt.h"
 #include "engine/ui/widgets/UILabel.h"
 #include "engine/ui/widgets/UIProgressBar.h"
 
 namespace uitest {
+
+using content::InterfaceArt;  // the game's look, which every test sees (TestMain)
 
 inline void BuildDemo() {
   GameObject* root = MakeRoot();

@@ -3,10 +3,10 @@
 
 #include <cmath>
 
-#include "SoftRaster.h"
 #include "DemoPanel.h"
+#include "SoftRaster.h"
 #include "UiFixture.h"
-#include "engine/ui/InterfaceArt.h"
+#include "content/ui/InterfaceArt.h"
 #include "engine/ui/widgets/UILabel.h"
 #include "engine/ui/widgets/UIProgressBar.h"
 

@@ -1,12 +1,14 @@
-#include "engine/ui/InterfaceArt.h"
+#include "content/ui/InterfaceArt.h"
 
 #include <cmath>
 #include <vector>
 
 #include "engine/ui/widgets/UIAtlasBuilder.h"
 
-namespace engine {
+namespace content {
 namespace {
+
+using namespace engine;
 
 constexpr float S = InterfaceArt::kPixelsPerUnit;
 constexpr int kIcon = 48;  // icon size in units
@@ -300,4 +302,4 @@ void InterfaceArt::Draw(UIAtlasBuilder& b) {
   });
 }
 
-}  // namespace engine
+}  // namespace content

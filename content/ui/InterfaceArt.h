@@ -1,5 +1,5 @@
 #pragma once
-// The engine's own interface atlas ("Interface"), drawn by code in the game's look: rounded
+// The game's interface atlas ("Interface", registered by InstallInterfaceLook), drawn by code: rounded
 // panels and buttons with a soft shadow and a lighter top edge, bars, toggles, tabs and the
 // icons every screen shares. Sprite names:
 //   panels (sliced):  panel, panel_white
@@ -17,34 +17,36 @@
 #include "engine/core/Math.h"
 
 namespace engine {
-
 class UIAtlasBuilder;
+}
+
+namespace content {
 
 class InterfaceArt {
  public:
   static constexpr float kPixelsPerUnit = 2;
 
   // The palette.
-  static constexpr Color kCream = Color::Hex(0xFFF6E5);
-  static constexpr Color kOrange = Color::Hex(0xFF9F43);
-  static constexpr Color kGreen = Color::Hex(0x2ECC71);
-  static constexpr Color kBlue = Color::Hex(0x54A0FF);
-  static constexpr Color kRed = Color::Hex(0xEE5253);
-  static constexpr Color kChocolate = Color::Hex(0x4A3428);
-  static constexpr Color kViolet = Color::Hex(0x8E7CC3);
-  static constexpr Color kYellow = Color::Hex(0xFECA57);
-  static constexpr Color kTeal = Color::Hex(0x1DD1A1);
-  static constexpr Color kGold = Color::Hex(0xF9C74F);
+  static constexpr engine::Color kCream = engine::Color::Hex(0xFFF6E5);
+  static constexpr engine::Color kOrange = engine::Color::Hex(0xFF9F43);
+  static constexpr engine::Color kGreen = engine::Color::Hex(0x2ECC71);
+  static constexpr engine::Color kBlue = engine::Color::Hex(0x54A0FF);
+  static constexpr engine::Color kRed = engine::Color::Hex(0xEE5253);
+  static constexpr engine::Color kChocolate = engine::Color::Hex(0x4A3428);
+  static constexpr engine::Color kViolet = engine::Color::Hex(0x8E7CC3);
+  static constexpr engine::Color kYellow = engine::Color::Hex(0xFECA57);
+  static constexpr engine::Color kTeal = engine::Color::Hex(0x1DD1A1);
+  static constexpr engine::Color kGold = engine::Color::Hex(0xF9C74F);
 
   // Adds every sprite of the atlas to the builder.
-  static void Draw(UIAtlasBuilder& builder);
+  static void Draw(engine::UIAtlasBuilder& builder);
 
   // The shape of a panel or button: soft shadow 4 units down, body, lighter 3-unit top edge.
   // `scale` is pixels per unit; the body fills the picture but for the shadow's room.
-  static void DrawRaisedBox(UIAtlasBuilder& builder, const char* name, Color body, float radiusUnits, int sizeUnits,
-                            float scale = kPixelsPerUnit);
+  static void DrawRaisedBox(engine::UIAtlasBuilder& builder, const char* name, engine::Color body, float radiusUnits,
+                            int sizeUnits, float scale = kPixelsPerUnit);
   // A colour made lighter (t > 0, toward white) or darker (t < 0, toward black).
-  static Color Shade(Color c, float t);
+  static engine::Color Shade(engine::Color c, float t);
 };
 
-}  // namespace engine
+}  // namespace content
