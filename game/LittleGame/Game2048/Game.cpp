@@ -1,7 +1,6 @@
 #include "LittleGame/Game2048/Game.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <glm/geometric.hpp>
 
 #include "Ads/MobileAdsManager.h"
