@@ -95,7 +95,8 @@ void BuildGame2048() {
   UIFactory::Sprite(coins, "Pill", "panel_white", {0, 0}, {170, 48}, 1);
   widgets::Icon(coins, "Coin", "coin", {-58, 0}, 38, 3);
   UILabel* coinLabel = Text(coins, "LabelCoin", "0", {14, 0}, 22, true, 3);
-  UIButton* restart = UIFactory::Button(hud, "ButtonRestart", {-126, top - 128}, {190, 52}, "New Game", "button_orange", 2);
+  UIButton* restart =
+      UIFactory::Button(hud, "ButtonRestart", {-126, top - 128}, {190, 52}, "New Game", "button_orange", 2);
 
   // The game-over panel over everything, hidden until the game ends.
   GameObject* over = Group(root, "GameOver");

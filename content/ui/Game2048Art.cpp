@@ -132,7 +132,8 @@ std::shared_ptr<Material> PlainMaterial(Color fill, float corner, const std::str
 void RegisterGame2048Art() {
   for (int value = 2; value <= kGame2048HighestTile; value *= 2) {
     const std::string path = "Materials/" + std::to_string(value);
-    if (!MaterialRegistry::Has(path)) MaterialRegistry::Register(path, [value, path] { return TileMaterial(value, path); });
+    if (!MaterialRegistry::Has(path))
+      MaterialRegistry::Register(path, [value, path] { return TileMaterial(value, path); });
   }
   if (!MaterialRegistry::Has(kGame2048CellMaterial))
     MaterialRegistry::Register(kGame2048CellMaterial,

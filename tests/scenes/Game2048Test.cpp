@@ -82,9 +82,8 @@ TEST_F(Game2048Test, MovesMergeOncePerTile) {
 // Each merge pays the coins of the merging tiles' value: nothing below 16, 1 for 16, up to 320
 // for 8192, and nothing from 16384 on; the coin label follows.
 TEST_F(Game2048Test, MergesPayCoinsByValue) {
-  const int coins[][2] = {{2, 0},    {4, 0},    {8, 0},     {16, 1},    {32, 2},    {64, 2},    {128, 4},
-                          {256, 5},  {512, 20}, {1024, 40}, {2048, 80}, {4096, 160}, {8192, 320}, {16384, 0},
-                          {32768, 0}};
+  const int coins[][2] = {{2, 0},    {4, 0},     {8, 0},     {16, 1},     {32, 2},     {64, 2},    {128, 4},  {256, 5},
+                          {512, 20}, {1024, 40}, {2048, 80}, {4096, 160}, {8192, 320}, {16384, 0}, {32768, 0}};
   OpenAlone();
   for (const auto& [value, paid] : coins) {
     SCOPED_TRACE(value);

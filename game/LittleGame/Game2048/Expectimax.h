@@ -76,8 +76,7 @@ class Expectimax {
     for (int x = 0; x < N; ++x)
       for (int y = 0; y < N; ++y) {
         const int v = Ops::At(b, x, y);
-        if (v == 0 || (x + 1 < N && Ops::At(b, x + 1, y) == v) || (y + 1 < N && Ops::At(b, x, y + 1) == v))
-          return true;
+        if (v == 0 || (x + 1 < N && Ops::At(b, x + 1, y) == v) || (y + 1 < N && Ops::At(b, x, y + 1) == v)) return true;
       }
     return false;
   }
