@@ -1,5 +1,6 @@
 #include "content/scenes/SceneList.h"
 
+#include "content/scenes/Game2048Scene.h"
 #include "content/scenes/GameMathScene.h"
 #include "content/scenes/GameMemoryScene.h"
 #include "content/scenes/LittleGameScenes.h"
@@ -27,7 +28,7 @@ void RegisterScenes() {
   // The little-game menu and the nine games; a game not built yet has a stand-in.
   SceneRegistry::Register("SelectLittleGameScene", BuildSelectLittleGameScene);
   SceneRegistry::Register("MusicGame", [] { BuildLittleGamePlaceholder(1); });
-  SceneRegistry::Register("Game2048", [] { BuildLittleGamePlaceholder(2); });
+  SceneRegistry::Register("Game2048", BuildGame2048);
   SceneRegistry::Register("PianoScene", [] { BuildLittleGamePlaceholder(3); });
   SceneRegistry::Register("GameDrawLine", [] { BuildLittleGamePlaceholder(4); });
   SceneRegistry::Register("GameMath", BuildGameMath);
