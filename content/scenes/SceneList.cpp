@@ -1,6 +1,7 @@
 #include "content/scenes/SceneList.h"
 
 #include "content/scenes/LittleGameScenes.h"
+#include "content/scenes/PianoScene.h"
 #include "content/scenes/RenderDemo.h"
 #include "content/scenes/RoomShells.h"
 #include "content/scenes/StartupScenes.h"
@@ -25,7 +26,7 @@ void RegisterScenes() {
   SceneRegistry::Register("SelectLittleGameScene", BuildSelectLittleGameScene);
   SceneRegistry::Register("MusicGame", [] { BuildLittleGamePlaceholder(1); });
   SceneRegistry::Register("Game2048", [] { BuildLittleGamePlaceholder(2); });
-  SceneRegistry::Register("PianoScene", [] { BuildLittleGamePlaceholder(3); });
+  SceneRegistry::Register("PianoScene", BuildPianoScene);
   SceneRegistry::Register("GameDrawLine", [] { BuildLittleGamePlaceholder(4); });
   SceneRegistry::Register("GameMath", [] { BuildLittleGamePlaceholder(5); });
   SceneRegistry::Register("GameMemory", [] { BuildLittleGamePlaceholder(6); });

@@ -81,7 +81,13 @@ std::filesystem::path DeviceSystem::DataDir() const {
 
 void DeviceSystem::AfterUpdate() { permissions_->Tick(); }
 
-void DeviceSystem::EndOfFrame() {
+void DeviceSystem::EndOfFrame() { ApplyPendingSwap(); }
+
+// Loads run after the frame's end-of-frame work, so a change made by a scene's builder or its
+// objects' Awake (or by the old scene going) would otherwise wait a whole frame.
+void DeviceSystem::SceneLoaded(Scene&) { ApplyPendingSwap(); }
+
+void DeviceSystem::ApplyPendingSwap() {
   if (!swapPending_) return;
   swapPending_ = false;
   Platform& p = World::Get().platform();

@@ -53,7 +53,8 @@ class DeviceSystem : public System {
 
   ScreenOrientation orientation() const { return orientation_; }
   // A change between portrait and landscape swaps the screen's width and height from the next
-  // frame.
+  // frame; one made while a scene loads (a scene that opens in landscape) is in place for that
+  // scene's first frame.
   void SetOrientation(ScreenOrientation orientation);
   int sleepTimeout() const { return sleepTimeout_; }
   void SetSleepTimeout(int timeout);
@@ -63,8 +64,11 @@ class DeviceSystem : public System {
 
   void AfterUpdate() override;
   void EndOfFrame() override;
+  void SceneLoaded(Scene& scene) override;
 
  private:
+  void ApplyPendingSwap();
+
   std::unique_ptr<PermissionService> permissions_;
   std::unique_ptr<CameraService> camera_;
   std::unique_ptr<ShareService> share_;

@@ -4,7 +4,8 @@
 //
 // - dpi(): a reading of 0 or less (the device does not know) is reported as 160.
 // - SetOrientation: a change between portrait and landscape swaps width() and height() from
-//   the next frame; orientation() reads the new value at once.
+//   the next frame (a change made while a scene loads is in place for its first frame);
+//   orientation() reads the new value at once.
 // - SetSleepTimeout(Screen::NeverSleep) keeps the screen from dimming or sleeping.
 
 #include "engine/core/Math.h"

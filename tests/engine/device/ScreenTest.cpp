@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
 #include "engine/device/Application.h"
 #include "engine/device/DeviceSystem.h"
 #include "engine/device/Screen.h"
@@ -58,6 +61,36 @@ TEST(Screen, OrientationSwapsTheSizeFromTheNextFrame) {
   h.Step();
   EXPECT_EQ(Screen::width(), 480);
   EXPECT_EQ(Screen::height(), 800);
+}
+
+// A scene that turns the screen while it loads (in its builder or an Awake) shows its first frame
+// already turned, and so does the scene after it when the first one turns it back as it goes.
+TEST(Screen, OrientationSetWhileASceneLoadsHoldsForItsFirstFrame) {
+  class Turn : public Behaviour {
+   public:
+    void Awake() override { Screen::SetOrientation(ScreenOrientation::LandscapeLeft); }
+    void Start() override { startWidth = Screen::width(); }
+    void OnDestroy() override { Screen::SetOrientation(ScreenOrientation::Portrait); }
+    int startWidth = 0;
+  };
+  class Read : public Behaviour {
+   public:
+    void Start() override { startWidth = Screen::width(); }
+    int startWidth = 0;
+  };
+  engine::testing::Harness h;
+  SceneRegistry::Register("Turned", [] { GameObject::Create("Turn")->AddComponent<Turn>(); });
+  SceneRegistry::Register("Upright", [] { GameObject::Create("Read")->AddComponent<Read>(); });
+  h.platform().SetScreen({480, 800});
+  h.Load("Turned");
+  EXPECT_EQ(Screen::width(), 800);
+  h.Step();
+  EXPECT_EQ(h.Find("Turn")->GetComponent<Turn>()->startWidth, 800);
+  h.Load("Upright");
+  EXPECT_EQ(Screen::width(), 480);
+  h.Step();
+  EXPECT_EQ(h.Find("Read")->GetComponent<Read>()->startWidth, 480);
+  SceneRegistry::Clear();
 }
 
 // Never-sleep reaches the device; quitting ends a headless main loop after the frame.
