@@ -114,9 +114,12 @@ std::shared_ptr<AudioClip> PianoSounds::Harp() {
 std::shared_ptr<AudioClip> PianoSounds::MusicBox() {
   const double hz = NoteForOffset(-21);  // F#4
   const std::vector<Partial> partials = {
-      {1, 1.0, 1.9},    {2, 0.22, 0.9},    {3, 0.08, 0.5},
+      {1, 1.0, 1.9},
+      {2, 0.22, 0.9},
+      {3, 0.08, 0.5},
       // The tine's own bell partials, heard only at the strike.
-      {2.76, 0.12, 0.25}, {5.4, 0.1, 0.12},
+      {2.76, 0.12, 0.25},
+      {5.4, 0.1, 0.12},
   };
   return ToClip("PianoInstrument3", Partials(hz, 2.0f, partials, 0.001), 0.9f);
 }

@@ -68,7 +68,8 @@ UiImageRef WhiteKey(Color top, Color bottom) {
     p.FillRect({0, 0, 64, 320}, Color::Hex(0xB9AC9E));  // the gap between keys
     p.FillRoundedRectGradient({1.5f, -24, 61, 342}, 9, top, bottom);
     p.FillRoundedRect({4, 300, 56, 14}, 6, Art::Shade(bottom, -0.06f));
-    for (int i = 0; i < 10; ++i) p.FillRect({1.5f, static_cast<float>(i) * 1.5f, 61, 1.5f}, Color(0, 0, 0, 0.03f * (10 - i)));
+    for (int i = 0; i < 10; ++i)
+      p.FillRect({1.5f, static_cast<float>(i) * 1.5f, 61, 1.5f}, Color(0, 0, 0, 0.03f * (10 - i)));
   });
 }
 
@@ -91,8 +92,8 @@ UiImageRef Button(Color body, Color icon, const std::function<void(UiPainter&, C
     p.FillSoftRoundedRect(shadow, 12 * S, 2 * S, Color(0, 0, 0, 0.25f));
     p.FillRoundedRect(box, 12 * S, Art::Shade(body, 0.35f));
     const Rect lower{box.x, box.y + 3 * S, box.width, box.height - 3 * S};
-    p.FillDistance(box, [=](Vector2 q) { return std::max(UiPainter::RoundedRectDistance(q, box, 12 * S), lower.y - q.y); },
-                   body);
+    p.FillDistance(
+        box, [=](Vector2 q) { return std::max(UiPainter::RoundedRectDistance(q, box, 12 * S), lower.y - q.y); }, body);
     paint(p, icon);
   });
 }
@@ -104,9 +105,9 @@ void PianoIcon(UiPainter& p, Color c) {
 }
 
 void HarpIcon(UiPainter& p, Color c) {
-  p.Line(P(13, 9), P(13, 36), 3 * S, c);                                                 // the pillar
-  p.Polyline({P(13, 9), P(20, 7), P(27, 10), P(34, 15), P(37, 17)}, 3 * S, c);          // the neck
-  p.Line(P(37, 17), P(13, 36), 3 * S, c);                                               // the soundboard
+  p.Line(P(13, 9), P(13, 36), 3 * S, c);                                        // the pillar
+  p.Polyline({P(13, 9), P(20, 7), P(27, 10), P(34, 15), P(37, 17)}, 3 * S, c);  // the neck
+  p.Line(P(37, 17), P(13, 36), 3 * S, c);                                       // the soundboard
   for (float x : {18.0f, 23.0f, 28.0f, 33.0f}) {
     const float top = x < 20 ? 7.8f : x < 27 ? 8.6f : x < 34 ? 13.4f : 15.8f;
     const float bottom = 36 - (x - 13) * 19.0f / 24.0f;

@@ -26,8 +26,8 @@ std::string PointText(Vector2 p) {
 void PianoTouchScript::Start() {
   for (int k = 0; k < kKeys; ++k) {
     for (auto* voices : {&Sounds1, &Sounds2}) {
-      GameObject* go = GameObject::Create("Key " + std::to_string(k) + (voices == &Sounds1 ? " voice 1" : " voice 2"),
-                                          transform());
+      GameObject* go =
+          GameObject::Create("Key " + std::to_string(k) + (voices == &Sounds1 ? " voice 1" : " voice 2"), transform());
       auto* source = go->AddComponent<AudioSource>();
       source->SetPlayOnAwake(false);
       source->SetClip(Instrument1);
@@ -168,8 +168,9 @@ void PianoTouchScript::OnGUI() {
   GUIStyle thumb = style;
   thumb.fixedHeight = f(Y / 8);
   GUI::skin().horizontalSliderThumb = thumb;
-  hSliderValue = GUI::HorizontalSlider({W * 0.5f + f(Y / 4) - f(Y / 8), Yf / 3.8f - f(Y / 80) + Mf, Yf / 1.5f, f(Y / 4)},
-                                       hSliderValue, 0, W * kWhiteKeys / keys - W);
+  hSliderValue =
+      GUI::HorizontalSlider({W * 0.5f + f(Y / 4) - f(Y / 8), Yf / 3.8f - f(Y / 80) + Mf, Yf / 1.5f, f(Y / 4)},
+                            hSliderValue, 0, W * kWhiteKeys / keys - W);
   keys = 16;
 
   // 4. Sustain and the three instruments.

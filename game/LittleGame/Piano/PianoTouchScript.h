@@ -45,16 +45,15 @@ class PianoTouchScript : public engine::GUIBehaviour {
   // Per white key, the left edge (in white-key widths) of the strip of its upper half that no
   // black key covers; -10 where both neighbours are black, a strip off the keyboard.
   static constexpr std::array<float, 52> values2 = {
-      0,    1.5f, 2,   -10,  4.5f, 5,  -10,  -10,  8.5f, 9,    -10, 11.5f, 12,  -10, -10, 15.5f, 16,   -10,
-      18.5f, 19, -10,  -10,  22.5f, 23, -10, 25.5f, 26,   -10,  -10, 29.5f, 30,    -10, 32.5f, 33,  -10, -10,
-      36.5f, 37, -10,  39.5f, 40,  -10, -10, 43.5f, 44,   -10,  46.5f, 47,  -10,   -10, 50.5f, 51};
+      0,     1.5f, 2,   -10,   4.5f,  5,   -10, -10,   8.5f, 9,   -10,   11.5f, 12,  -10, -10,   15.5f, 16,  -10,
+      18.5f, 19,   -10, -10,   22.5f, 23,  -10, 25.5f, 26,   -10, -10,   29.5f, 30,  -10, 32.5f, 33,    -10, -10,
+      36.5f, 37,   -10, 39.5f, 40,    -10, -10, 43.5f, 44,   -10, 46.5f, 47,    -10, -10, 50.5f, 51};
   // Each key's pitch in semitones from A2; the 89th entry is never used.
   static constexpr std::array<int, 89> pitches1 = {
-      -24, -22, -21, -19, -17, -16, -14, -12, -10, -9,  -7,  -5,  -4,  -2,  0,   2,   3,   5,
-      7,   8,   10,  12,  14,  15,  17,  19,  20,  22,  24,  26,  27,  29,  31,  32,  34,  36,
-      38,  39,  41,  43,  44,  46,  48,  50,  51,  53,  55,  56,  58,  60,  62,  63,  -23, -20,
-      -18, -15, -13, -11, -8,  -6,  -3,  -1,  1,   4,   6,   9,   11,  13,  16,  18,  21,  23,
-      25,  28,  30,  33,  35,  37,  40,  42,  45,  47,  49,  52,  54,  57,  59,  61,  64};
+      -24, -22, -21, -19, -17, -16, -14, -12, -10, -9,  -7,  -5,  -4, -2, 0,  2,  3,  5,  7,  8,  10, 12, 14,
+      15,  17,  19,  20,  22,  24,  26,  27,  29,  31,  32,  34,  36, 38, 39, 41, 43, 44, 46, 48, 50, 51, 53,
+      55,  56,  58,  60,  62,  63,  -23, -20, -18, -15, -13, -11, -8, -6, -3, -1, 1,  4,  6,  9,  11, 13, 16,
+      18,  21,  23,  25,  28,  30,  33,  35,  37,  40,  42,  45,  47, 49, 52, 54, 57, 59, 61, 64};
 
   // ---- set in the scene ----
   int movedowntopbar = 0;  // extra top margin, in pixels
@@ -93,7 +92,7 @@ class PianoTouchScript : public engine::GUIBehaviour {
   std::array<bool, kKeys> playedSound{};
   std::array<int, kKeys> note{};  // the voice (1 or 2) of each key's next strike
   engine::Rect RectHead;
-  float time_add = 0;  // seconds toward the next coin
+  double time_add = 0;  // seconds toward the next coin (double, so that 20 s of frames add up to 20)
   float _screensize = 200;
   float _buttonsize = 20;
   engine::Vector2 _buttonpos{0, 0};
