@@ -26,13 +26,18 @@ ProcessStatic<Terms>& State() {
   return s;
 }
 
-std::vector<std::vector<std::string>> ParseCsv(std::string_view text) {
+// Rows of cells; quoted cells may hold commas, doubled quotes and line breaks. A quote that is
+// never closed would swallow the rest of the file: the row it opens in is dropped and reported
+// with its line, and every row before it is kept.
+std::vector<std::vector<std::string>> ParseCsv(std::string_view text, std::string_view source) {
   std::vector<std::vector<std::string>> rows;
   std::vector<std::string> row;
   std::string cell;
   bool quoted = false, any = false;
+  size_t line = 1, quoteLine = 0;
   for (size_t i = 0; i < text.size(); ++i) {
     char c = text[i];
+    if (c == '\n' || (c == '\r' && !(i + 1 < text.size() && text[i + 1] == '\n'))) ++line;
     if (quoted) {
       if (c == '"') {
         if (i + 1 < text.size() && text[i + 1] == '"') {
@@ -48,13 +53,17 @@ std::vector<std::vector<std::string>> ParseCsv(std::string_view text) {
     }
     if (c == '"') {
       quoted = true;
+      quoteLine = line;
       any = true;
     } else if (c == ',') {
       row.push_back(cell);
       cell.clear();
       any = true;
     } else if (c == '\n' || c == '\r') {
-      if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+      if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') {
+        ++i;
+        ++line;
+      }
       if (any || !cell.empty()) {
         row.push_back(cell);
         rows.push_back(row);
@@ -66,6 +75,11 @@ std::vector<std::vector<std::string>> ParseCsv(std::string_view text) {
       cell += c;
       any = true;
     }
+  }
+  if (quoted) {
+    Log::Error(Cat("[i18n] ", source, ", line ", quoteLine,
+                   ": a quote is opened and never closed; the terms from this line on are not loaded"));
+    return rows;
   }
   if (any || !cell.empty()) {
     row.push_back(cell);
@@ -102,7 +116,7 @@ void RefreshLabels() {
 bool Localization::LoadCsv(std::string_view csv, std::string_view source) {
   Terms& t = State().get();
   t.loaded = true;
-  auto rows = ParseCsv(csv);
+  auto rows = ParseCsv(csv, source);
   if (rows.empty() || rows[0].size() < 2) {
     Log::Warning(Cat("[i18n] ", source, ": no header row with a language"));
     return false;

@@ -42,6 +42,17 @@ void Prefs::SetString(std::string_view key, std::string_view value) {
 
 bool Prefs::HasKey(std::string_view key) { return g_store && g_store->HasKey(key); }
 
+bool Prefs::HoldsUnusable(std::string_view key) { return g_store && g_store->HoldsUnusable(key); }
+
+Prefs::Batch::Batch() : store_(g_store) {
+  if (store_) store_->BeginBatch();
+}
+
+Prefs::Batch::~Batch() {
+  // The store may have been replaced meanwhile (a restart); the old one closed its batch then.
+  if (store_ && store_ == g_store) store_->EndBatch();
+}
+
 void Prefs::DeleteKey(std::string_view key) {
   if (PrefsStore* s = WriteTarget(key)) s->DeleteKey(key);
 }

@@ -21,10 +21,26 @@ class Prefs {
   static void SetString(std::string_view key, std::string_view value);
 
   static bool HasKey(std::string_view key);
+  // The last read of key found a stored row of another kind or out of range (reported once by
+  // the store) and gave the default; the row is kept until a write replaces it.
+  static bool HoldsUnusable(std::string_view key);
   static void DeleteKey(std::string_view key);
   static void DeleteAll();
   // Every write is already committed; kept for the game's habit of saving after a change.
   static void Save() {}
+
+  // Values that belong together: every write made while a Batch lives lands in one transaction,
+  // all of them or none. Batches inside a batch join it.
+  class Batch {
+   public:
+    Batch();
+    ~Batch();
+    Batch(const Batch&) = delete;
+    Batch& operator=(const Batch&) = delete;
+
+   private:
+    PrefsStore* store_;
+  };
 
   // The engine owns the store; nullptr detaches it.
   static void SetStore(PrefsStore* store);

@@ -26,19 +26,33 @@ const char* KindName(int kind) {
   return names[kind];
 }
 
-// Codes that say the file itself is unusable, as opposed to busy, read-only or out of space.
+// Codes that say the file itself is unusable. An I/O error, a full disk, a read-only file or
+// folder, a lock held elsewhere or a file that cannot be opened say nothing about its rows:
+// such a file is left exactly as it is.
 bool MeansDamaged(int code) {
   switch (code & 0xff) {
     case SQLITE_NOTADB:
     case SQLITE_CORRUPT:
-    case SQLITE_FORMAT:
-    case SQLITE_IOERR:
-    case SQLITE_CANTOPEN:
-    case SQLITE_SCHEMA:
       return true;
     default:
       return false;
   }
+}
+
+// A file name as an SQLite URI path: every byte but the plain ones percent-encoded.
+std::string UriPath(const std::string& path) {
+  static const char* hex = "0123456789ABCDEF";
+  std::string out = "file:";
+  for (unsigned char c : path) {
+    if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '/' || c == '-' || c == '_' || c == '.' || c == '~') {
+      out += char(c);
+    } else {
+      out += '%';
+      out += hex[c >> 4];
+      out += hex[c & 15];
+    }
+  }
+  return out;
 }
 
 // Runs SQL that carries no values; returns the SQLite code.
@@ -75,26 +89,27 @@ std::string ColumnText(sqlite3_stmt* stmt, int i) {
   return text ? std::string(reinterpret_cast<const char*>(text), size_t(sqlite3_column_bytes(stmt, i))) : std::string();
 }
 
-// Reads the schema and checks it is either empty or exactly the prefs table.
-// Returns SQLITE_OK, an SQLite error code, or SQLITE_SCHEMA for a foreign schema.
-int CheckSchema(sqlite3* db, bool& empty) {
+// Reads the schema and checks that it is empty or holds the prefs table with its columns; other
+// tables and indexes beside it (a later version's, a tool's) do not make the file foreign.
+// Returns SQLITE_OK or an SQLite error code; `foreign` tells a file that is not ours.
+int CheckSchema(sqlite3* db, bool& empty, bool& foreign) {
   sqlite3_stmt* stmt = nullptr;
   int rc = sqlite3_prepare_v2(db, "SELECT type, name FROM sqlite_master", -1, &stmt, nullptr);
   if (rc != SQLITE_OK) return rc;
-  bool hasPrefs = false, foreign = false;
+  bool hasPrefs = false;
   empty = true;
+  foreign = false;
   while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
     empty = false;
-    std::string type = ColumnText(stmt, 0), name = ColumnText(stmt, 1);
-    if (type == "table" && name == "prefs")
-      hasPrefs = true;
-    else if (!(type == "index" && name == "sqlite_autoindex_prefs_1"))
-      foreign = true;
+    if (ColumnText(stmt, 0) == "table" && ColumnText(stmt, 1) == "prefs") hasPrefs = true;
   }
   sqlite3_finalize(stmt);
   if (rc != SQLITE_DONE) return rc;
   if (empty) return SQLITE_OK;
-  if (foreign || !hasPrefs) return SQLITE_SCHEMA;
+  if (!hasPrefs) {
+    foreign = true;
+    return SQLITE_OK;
+  }
 
   std::vector<Column> columns;
   rc = sqlite3_prepare_v2(db, "SELECT name, type, \"notnull\", pk FROM pragma_table_info('prefs')", -1, &stmt,
@@ -105,7 +120,8 @@ int CheckSchema(sqlite3* db, bool& empty) {
                        sqlite3_column_int(stmt, 3)});
   sqlite3_finalize(stmt);
   if (rc != SQLITE_DONE) return rc;
-  return columns == ExpectedColumns() ? SQLITE_OK : SQLITE_SCHEMA;
+  foreign = columns != ExpectedColumns();
+  return SQLITE_OK;
 }
 
 // Walks every page so that a corrupted file is caught at open rather than mid-game.
@@ -134,6 +150,12 @@ void BindText(sqlite3_stmt* stmt, int index, std::string_view text) {
   sqlite3_bind_text(stmt, index, text.data() ? text.data() : "", int(text.size()), SQLITE_STATIC);
 }
 
+std::string FloatText(double value) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.9g", value);
+  return text;
+}
+
 void Rewind(sqlite3_stmt* stmt) {
   sqlite3_reset(stmt);
   sqlite3_clear_bindings(stmt);
@@ -149,8 +171,8 @@ bool PrefsStore::Open(const std::filesystem::path& dataDir) {
   std::error_code ec;
   std::filesystem::create_directories(dataDir, ec);
   if (ec) {
-    Log::Error(Cat("[prefs] cannot create the data folder ", dataDir.string(), ": ", ec.message(),
-                   "; preferences are kept in memory for this session"));
+    NotSaving(Cat("cannot create the data folder ", dataDir.string(), ": ", ec.message(),
+                  "; preferences are kept in memory for this session"));
     OpenFallbackInMemory();
     return false;
   }
@@ -159,7 +181,12 @@ bool PrefsStore::Open(const std::filesystem::path& dataDir) {
   if (result == OpenResult::Damaged && MoveAside()) result = OpenDatabase(path_.string());
   if (result == OpenResult::Ok) return true;
 
-  Log::Error(Cat("[prefs] cannot use ", path_.string(), "; preferences are kept in memory for this session"));
+  const std::string why = openError_;
+  if (result == OpenResult::Unavailable && std::filesystem::exists(path_, ec) && OpenReadOnly()) {
+    NotSaving(Cat(path_.string(), " cannot be written (", why, "); it is left as it is and only read this session"));
+    return false;
+  }
+  NotSaving(Cat("cannot use ", path_.string(), " (", why, "); preferences are kept in memory for this session"));
   OpenFallbackInMemory();
   return false;
 }
@@ -175,10 +202,33 @@ void PrefsStore::OpenFallbackInMemory() {
     Log::Error("[prefs] cannot open an in-memory store; preferences read as defaults");
 }
 
+// The file as it lies on disk, without taking locks or a write-ahead log: whatever stops the
+// store from writing (a full disk cannot even grow the log's shared-memory file), its rows can
+// still be read and nothing is written to it.
+bool PrefsStore::OpenReadOnly() {
+  const std::string uri = UriPath(path_.string()) + "?mode=ro&immutable=1";
+  int rc = sqlite3_open_v2(uri.c_str(), &db_, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+  bool empty = true, foreign = false;
+  if (rc == SQLITE_OK) {
+    sqlite3_extended_result_codes(db_, 1);
+    rc = CheckSchema(db_, empty, foreign);
+  }
+  if (rc == SQLITE_OK && !foreign && !empty && Prepare()) {
+    readOnly_ = true;
+    ++generation_;
+    return true;
+  }
+  FinalizeStatements();
+  if (db_) sqlite3_close(db_);
+  db_ = nullptr;
+  return false;
+}
+
 PrefsStore::OpenResult PrefsStore::OpenDatabase(const std::string& target) {
   const bool onDisk = target != ":memory:";
   int rc = sqlite3_open_v2(target.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
   std::string message;
+  bool foreign = false;
   if (rc == SQLITE_OK && onDisk && sqlite3_db_readonly(db_, "main") == 1) {
     rc = SQLITE_READONLY;
     message = "the file is read-only";
@@ -188,22 +238,27 @@ PrefsStore::OpenResult PrefsStore::OpenDatabase(const std::string& target) {
     // Another running copy of the game may hold the lock for a moment.
     sqlite3_busy_timeout(db_, 2000);
     bool empty = true;
-    rc = CheckSchema(db_, empty);
+    rc = CheckSchema(db_, empty, foreign);
+    if (rc == SQLITE_OK && foreign) {
+      rc = SQLITE_NOTADB;
+      message = "it holds no preference table of ours";
+    }
     if (rc == SQLITE_OK && !empty) rc = QuickCheck(db_);
-    if (rc == SQLITE_SCHEMA) message = "its tables are not the preference table";
     if (rc == SQLITE_OK && !Configure(onDisk)) rc = sqlite3_extended_errcode(db_);
     if (rc == SQLITE_OK && empty) rc = Exec(db_, kCreateTable);
     if (rc == SQLITE_OK && !Prepare()) rc = sqlite3_extended_errcode(db_);
   }
   if (rc == SQLITE_OK) {
     ++generation_;
+    readOnly_ = false;
     return OpenResult::Ok;
   }
 
   if (message.empty()) message = db_ && sqlite3_errcode(db_) != SQLITE_OK ? sqlite3_errmsg(db_) : sqlite3_errstr(rc);
+  openError_ = message;
   FinalizeStatements();
   if (db_) {
-    // Leave a damaged file's bytes exactly as they were found.
+    // Leave a file's bytes exactly as they were found.
     sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     sqlite3_close(db_);
     db_ = nullptr;
@@ -214,7 +269,6 @@ PrefsStore::OpenResult PrefsStore::OpenDatabase(const std::string& target) {
     Log::Error(Cat("[prefs] ", target, " cannot be read: ", message));
     return OpenResult::Damaged;
   }
-  Log::Error(Cat("[prefs] cannot open ", target, ": ", message));
   return OpenResult::Unavailable;
 }
 
@@ -254,12 +308,20 @@ void PrefsStore::FinalizeStatements() {
 }
 
 void PrefsStore::Close() {
+  if (batchDepth_ > 0 && db_) Exec(db_, "ROLLBACK");
+  batchDepth_ = 0;
+  batchFailed_ = false;
   FinalizeStatements();
   if (db_) {
     sqlite3_close(db_);
     db_ = nullptr;
   }
   path_.clear();
+  readOnly_ = false;
+  notSaving_ = false;
+  unusable_.clear();
+  reported_.clear();
+  failedWrites_.clear();
 }
 
 bool PrefsStore::MoveAside() {
@@ -289,10 +351,30 @@ bool PrefsStore::MoveAside() {
   return true;
 }
 
-void PrefsStore::HandleFailure(int code, std::string_view what) {
-  Log::Error(Cat("[prefs] ", what, " failed: ", db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(code)));
+void PrefsStore::NotSaving(std::string_view why) {
+  if (notSaving_) return;
+  notSaving_ = true;
+  Log::Error(Cat("[prefs] progress is not being saved: ", why));
+}
+
+void PrefsStore::Saved() {
+  if (!notSaving_ || readOnly_) return;
+  notSaving_ = false;
+  failedWrites_.clear();
+  Log::Info(Cat("[prefs] progress is being saved again to ", path_.string()));
+}
+
+void PrefsStore::HandleFailure(int code, std::string_view what, bool writing) {
+  const std::string why = Cat(what, " failed: ", db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(code));
+  if (writing && !notSaving_)
+    NotSaving(why);
+  else if (!writing)
+    Log::Error(Cat("[prefs] ", why));
+  else if (failedWrites_.emplace(what).second)
+    // Each key once while saving is off: a room start alone writes a dozen of them.
+    Log::Warning(Cat("[prefs] ", why, "; the value is kept for this session only"));
   const int primary = code & 0xff;
-  if (recovering_ || path_.empty() || (primary != SQLITE_CORRUPT && primary != SQLITE_NOTADB)) return;
+  if (recovering_ || batchDepth_ > 0 || path_.empty() || readOnly_ || !MeansDamaged(primary)) return;
 
   // The file went bad under us: keep it for inspection and carry on with a fresh one.
   recovering_ = true;
@@ -307,6 +389,15 @@ void PrefsStore::HandleFailure(int code, std::string_view what) {
   recovering_ = false;
 }
 
+void PrefsStore::Unusable(std::string_view key, Kind kind, std::string_view found) {
+  unusable_.emplace(key);
+  if (reported_.emplace(key).second)
+    Log::Warning(Cat("[prefs] \"", key, "\" holds ", found, ", which is no usable ", KindName(int(kind)),
+                     "; the default is used and the stored row is kept"));
+}
+
+bool PrefsStore::HoldsUnusable(std::string_view key) const { return unusable_.find(key) != unusable_.end(); }
+
 bool PrefsStore::Find(std::string_view key, Kind kind) {
   if (!select_) return false;
   BindText(select_, 1, key);
@@ -316,10 +407,20 @@ bool PrefsStore::Find(std::string_view key, Kind kind) {
     const bool typeFits = kind == Kind::Int     ? type == SQLITE_INTEGER
                           : kind == Kind::Float ? type == SQLITE_FLOAT || type == SQLITE_INTEGER
                                                 : type == SQLITE_TEXT || type == SQLITE_BLOB;
-    if (typeFits && ColumnText(select_, 0) == KindName(int(kind))) return true;
+    const std::string storedKind = ColumnText(select_, 0);
+    if (typeFits && storedKind == KindName(int(kind))) {
+      if (!unusable_.empty()) unusable_.erase(std::string(key));
+      return true;
+    }
+    const std::string value = type == SQLITE_FLOAT ? FloatText(sqlite3_column_double(select_, 1))
+                                                   : ColumnText(select_, 1);
+    Rewind(select_);
+    Unusable(key, kind, Cat(storedKind, " \"", value, "\""));
+    return false;
   }
   Rewind(select_);
-  if (rc != SQLITE_ROW && rc != SQLITE_DONE) HandleFailure(rc, Cat("reading \"", key, "\""));
+  if (rc != SQLITE_DONE) HandleFailure(rc, Cat("reading \"", key, "\""), false);
+  else if (!unusable_.empty()) unusable_.erase(std::string(key));
   return false;
 }
 
@@ -327,7 +428,10 @@ int PrefsStore::GetInt(std::string_view key, int def) {
   if (!Find(key, Kind::Int)) return def;
   const sqlite3_int64 value = sqlite3_column_int64(select_, 1);
   Rewind(select_);
-  if (value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max()) return def;
+  if (value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max()) {
+    Unusable(key, Kind::Int, Cat("int \"", value, "\""));
+    return def;
+  }
   return int(value);
 }
 
@@ -335,6 +439,11 @@ float PrefsStore::GetFloat(std::string_view key, float def) {
   if (!Find(key, Kind::Float)) return def;
   const double value = sqlite3_column_double(select_, 1);
   Rewind(select_);
+  // A finite double beyond float would turn into an infinity nobody stored.
+  if (std::isfinite(value) && std::fabs(value) > double(std::numeric_limits<float>::max())) {
+    Unusable(key, Kind::Float, Cat("float \"", FloatText(value), "\""));
+    return def;
+  }
   return float(value);
 }
 
@@ -351,30 +460,80 @@ bool PrefsStore::HasKey(std::string_view key) {
   BindText(select_, 1, key);
   const int rc = sqlite3_step(select_);
   Rewind(select_);
-  if (rc != SQLITE_ROW && rc != SQLITE_DONE) HandleFailure(rc, Cat("reading \"", key, "\""));
+  if (rc != SQLITE_ROW && rc != SQLITE_DONE) HandleFailure(rc, Cat("reading \"", key, "\""), false);
   return rc == SQLITE_ROW;
 }
 
+void PrefsStore::BeginBatch() {
+  if (batchDepth_++ > 0 || !db_) return;
+  batchFailed_ = false;
+  const int rc = Exec(db_, "BEGIN");
+  if (rc != SQLITE_OK) {
+    batchFailed_ = true;
+    HandleFailure(rc, "starting a change of several values", true);
+  }
+}
+
+bool PrefsStore::EndBatch() {
+  if (batchDepth_ == 0) return false;
+  if (--batchDepth_ > 0) return !batchFailed_;
+  if (!db_) return false;
+  if (!batchFailed_) {
+    const int rc = Exec(db_, "COMMIT");
+    if (rc == SQLITE_OK) {
+      if (observer_) observer_->Committed();
+      Saved();
+      return true;
+    }
+    HandleFailure(rc, "saving a change of several values", true);
+  } else {
+    Log::Error("[prefs] a change of several values is not saved; none of its values are kept");
+  }
+  if (sqlite3_get_autocommit(db_) == 0) Exec(db_, "ROLLBACK");
+  batchFailed_ = false;
+  if (observer_) observer_->RolledBack();
+  return false;
+}
+
+// Runs one write statement; outside a batch it is its own commit.
+bool PrefsStore::Step(sqlite3_stmt* stmt, std::string_view what) {
+  const int rc = sqlite3_step(stmt);
+  Rewind(stmt);
+  if (rc == SQLITE_DONE) {
+    if (batchDepth_ == 0) {
+      if (observer_) observer_->Committed();
+      Saved();
+    }
+    return true;
+  }
+  if (batchDepth_ > 0) batchFailed_ = true;
+  HandleFailure(rc, what, true);
+  if (batchDepth_ == 0 && observer_) observer_->RolledBack();
+  return false;
+}
+
 template <class BindValue>
-bool PrefsStore::Write(std::string_view key, Kind kind, BindValue bindValue) {
+bool PrefsStore::Write(std::string_view key, Kind kind, std::string_view valueText, BindValue bindValue) {
   // A retry goes to the fresh file when the old one turned out damaged.
   for (int attempt = 0; attempt < 2; ++attempt) {
     if (!upsert_) break;
+    if (observer_) observer_->BeforeWrite(key, KindName(int(kind)), valueText);
     BindText(upsert_, 1, key);
     sqlite3_bind_text(upsert_, 2, KindName(int(kind)), -1, SQLITE_STATIC);
     bindValue(upsert_, 3);
-    const int rc = sqlite3_step(upsert_);
-    Rewind(upsert_);
-    if (rc == SQLITE_DONE) return true;
     const int generation = generation_;
-    HandleFailure(rc, Cat("writing \"", key, "\""));
-    if (generation_ == generation) break;
+    if (Step(upsert_, Cat("writing \"", key, "\""))) {
+      if (!unusable_.empty()) unusable_.erase(std::string(key));
+      return true;
+    }
+    if (generation_ == generation || batchDepth_ > 0) break;
   }
   return false;
 }
 
 bool PrefsStore::SetInt(std::string_view key, int value) {
-  return Write(key, Kind::Int, [value](sqlite3_stmt* s, int i) { sqlite3_bind_int64(s, i, value); });
+  return Write(key, Kind::Int, std::to_string(value),
+               [value](sqlite3_stmt* s, int i) { sqlite3_bind_int64(s, i, value); });
 }
 
 bool PrefsStore::SetFloat(std::string_view key, float value) {
@@ -383,25 +542,28 @@ bool PrefsStore::SetFloat(std::string_view key, float value) {
     Log::Warning(Cat("[prefs] not storing NaN for \"", key, "\""));
     return false;
   }
-  return Write(key, Kind::Float, [value](sqlite3_stmt* s, int i) { sqlite3_bind_double(s, i, double(value)); });
+  return Write(key, Kind::Float, FloatText(double(value)),
+               [value](sqlite3_stmt* s, int i) { sqlite3_bind_double(s, i, double(value)); });
 }
 
 bool PrefsStore::SetString(std::string_view key, std::string_view value) {
-  return Write(key, Kind::Text, [value](sqlite3_stmt* s, int i) { BindText(s, i, value); });
+  return Write(key, Kind::Text, value, [value](sqlite3_stmt* s, int i) { BindText(s, i, value); });
 }
 
 bool PrefsStore::RunDelete(sqlite3_stmt* stmt, std::string_view key, std::string_view what) {
   if (!stmt) return false;
+  if (observer_) observer_->BeforeWrite(key, "delete", {});
   if (sqlite3_bind_parameter_count(stmt) > 0) BindText(stmt, 1, key);
-  const int rc = sqlite3_step(stmt);
-  Rewind(stmt);
-  if (rc == SQLITE_DONE) return true;
-  HandleFailure(rc, what);
-  return false;
+  if (!Step(stmt, what)) return false;
+  if (key == "*")
+    unusable_.clear();
+  else
+    unusable_.erase(std::string(key));
+  return true;
 }
 
 bool PrefsStore::DeleteKey(std::string_view key) { return RunDelete(delete_, key, Cat("deleting \"", key, "\"")); }
 
-bool PrefsStore::DeleteAll() { return RunDelete(deleteAll_, {}, "deleting every key"); }
+bool PrefsStore::DeleteAll() { return RunDelete(deleteAll_, "*", "deleting every key"); }
 
 }  // namespace engine

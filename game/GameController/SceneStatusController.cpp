@@ -11,6 +11,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/device/Screen.h"
+#include "engine/storage/Prefs.h"
 
 using engine::Cat;
 using engine::Log;
@@ -69,8 +70,12 @@ void SceneStatusController::ChangeCurrentExp(float num) {
   if (num < 0) return;
   GameData* data = Data("experience");
   if (!data) return;
-  data->ChangeCurrentExp(num);
-  ChangeCurrentLevel();
+  {
+    // The gain and a level-up it brings (level, spent experience, reward) are saved together.
+    engine::Prefs::Batch batch;
+    data->ChangeCurrentExp(num);
+    ChangeCurrentLevel();
+  }
   TellExp(data->GetCurrentExp(), data->getMaxExp());
 }
 
@@ -79,7 +84,16 @@ void SceneStatusController::ChangeCurrentLevel() {
   if (!data) return;
   // At the level table's last row the experience keeps growing and no level follows.
   if (data->GetCurrentLevel() >= GameData::TopLevel()) return;
+  if (!(data->getMaxExp() > 0)) {
+    // A level that any experience would complete is a content error, not a gift.
+    if (reported_no_maximum.insert(data->GetCurrentLevel()).second)
+      Log::Error(Cat("[SceneStatusController] level ", data->GetCurrentLevel(),
+                     " has no maximum experience above 0 in the level table; it does not complete"));
+    return;
+  }
   if (data->GetCurrentExp() < data->getMaxExp()) return;
+
+  engine::Prefs::Batch batch;
 
   const int completed = data->GetCurrentLevel();
   const float spent = data->getMaxExp();

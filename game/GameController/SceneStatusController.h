@@ -6,6 +6,7 @@
 //   experience  level panel, HUD        level  level panel, HUD
 // Scenes hold it; the first one lives for the whole run (see KeptComponent).
 
+#include <set>
 #include <string>
 
 #include "Utilities/KeptComponent.h"
@@ -48,8 +49,9 @@ class SceneStatusController : public KeptComponent<SceneStatusController> {
   // Writes the level again and tells it to the level displays.
   void InitCurrentLevel();
   // The level-up: when the experience reaches the level's maximum (and the level is below the
-  // level table's last row), one level up, its reward paid and the popup opened. The writes go
-  // level, remaining experience, coins.
+  // level table's last row), one level up, its reward paid and the popup opened. The level, the
+  // remaining experience and the coins are saved in one transaction. A level whose maximum is
+  // not above 0 never completes (reported once).
   void ChangeCurrentLevel();
   // The room of the saved id becomes current; the pet wakes unless that room is the bedroom.
   void InitCurrentScene();
@@ -59,4 +61,6 @@ class SceneStatusController : public KeptComponent<SceneStatusController> {
   void TellExp(float current, float max);
   void TellLevel(int level);
   void WakePet();
+
+  std::set<int> reported_no_maximum;
 };

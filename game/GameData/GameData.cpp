@@ -1,5 +1,7 @@
 #include "GameData/GameData.h"
 
+#include <cmath>
+
 #include "GameManager/GameSaveManager.h"
 #include "engine/core/Log.h"
 #include "engine/storage/Prefs.h"
@@ -33,13 +35,21 @@ void GameData::InitData() {
 
 void GameData::SetCurrentLevel(int num) {
   int level = num >= 2 ? num : 1;
+  // Setting the level the run already shows changes nothing: a saved level above the table's
+  // last row stays saved as it was.
+  if (level == current_level && saved_level > level) level = saved_level;
+  saved_level = level;
   const int top = TopLevel();
   if (top >= 1 && level > top) {
-    Log::Warning(Cat("[GameData] level ", level, " is beyond the level table's last row; it reads as ", top));
+    if (!warned_cap) {
+      warned_cap = true;
+      Log::Warning(Cat("[GameData] level ", level, " is beyond the level table's last row; level ", top,
+                       " is shown and level ", level, " stays saved"));
+    }
     level = top;
   }
   current_level = level;
-  if (GameSaveManager* save = GameSaveManager::Instance()) save->SaveCurrentLevel(current_level);
+  if (GameSaveManager* save = GameSaveManager::Instance()) save->SaveCurrentLevel(saved_level);
 }
 
 void GameData::SetCurrentSceneId(int id) {
@@ -53,14 +63,17 @@ void GameData::SetCurrentCoin(int coin) {
 }
 
 void GameData::ChangeCurrentExp(float exp) {
-  if (!(exp > 0)) return;
+  if (!(exp > 0) || !std::isfinite(exp) || !std::isfinite(current_exp + exp)) return;
   current_exp += exp;
   if (GameSaveManager* save = GameSaveManager::Instance()) save->SaveCurrentExp(current_exp);
 }
 
-void GameData::SetCurrentExp(float exp) { current_exp = exp; }
+void GameData::SetCurrentExp(float exp) {
+  if (std::isfinite(exp)) current_exp = exp;
+}
 
 void GameData::SpendExp(float amount) {
+  if (!std::isfinite(amount)) return;
   current_exp -= amount;
   if (GameSaveManager* save = GameSaveManager::Instance()) save->SaveCurrentExp(current_exp);
 }

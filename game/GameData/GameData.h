@@ -6,7 +6,8 @@
 // Changes come through SceneStatusController, which also tells the displays.
 //
 // The level stays within the level table: with rows 0 to N it is at least 1 and at most N, so
-// every column of the table can be read with it. A saved level above N reads as N (logged).
+// every column of the table can be read with it. A saved level above N is shown as N for the
+// run (logged once) and stays saved as it was. No value that is not finite becomes experience.
 
 #include "Utilities/KeptComponent.h"
 #include "engine/core/ProcessStatic.h"
@@ -56,6 +57,11 @@ class GameData : public KeptComponent<GameData> {
 
   // The highest level the level table has a row for (its last row), 0 without a table.
   static int TopLevel();
+
+ private:
+  // The level as saved; above current_level only while the level table is too short for it.
+  int saved_level = 1;
+  bool warned_cap = false;
 };
 
 }  // namespace GameDataSpace

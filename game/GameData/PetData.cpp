@@ -27,8 +27,8 @@ void PetData::InitData() {
 }
 
 void PetData::SetNeed(float& need, float value, SaveFn save, const char* what) {
-  if (std::isnan(value)) {
-    Log::Warning(Cat("[PetData] the ", what, " need cannot become a value that is not a number; it stays ", need));
+  if (!std::isfinite(value)) {
+    Log::Warning(Cat("[PetData] the ", what, " need cannot become ", value, "; it stays ", need));
     return;
   }
   need = value <= 0 ? 0.0f : value >= 100 ? 100.0f : value;

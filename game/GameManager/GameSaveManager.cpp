@@ -1,6 +1,7 @@
 #include "GameManager/GameSaveManager.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 #include "GameManager/FoodId.h"
@@ -68,10 +69,58 @@ std::vector<std::vector<bool>> StartingFlags(std::span<const int> kind_num) {
   return flags;
 }
 
-bool GetBool(const char* key, bool def) { return Prefs::GetInt(key, def ? 1 : 0) != 0; }
-void SetBool(const char* key, bool value) { Prefs::SetInt(key, value ? 1 : 0); }
-
 }  // namespace
+
+// ---- reading and writing values that may not be usable ----
+
+int GameSaveManager::ReadInt(std::string_view key, int def, bool nonNegative) {
+  return static_cast<int>(Usable(key, Prefs::GetInt(key, def), def, nonNegative));
+}
+
+float GameSaveManager::ReadFloat(std::string_view key, float def, bool nonNegative) {
+  return static_cast<float>(Usable(key, Prefs::GetFloat(key, def), def, nonNegative));
+}
+
+double GameSaveManager::Usable(std::string_view key, double value, double def, bool nonNegative) {
+  // The store has reported a row of another kind or out of range already.
+  if (Prefs::HoldsUnusable(key)) return StandIn(key, def);
+  const bool finite = std::isfinite(value);
+  if (finite && !(nonNegative && value < 0)) {
+    standIns_.erase(std::string(key));
+    return value;
+  }
+  const double used = finite ? 0 : def;
+  if (reportedUnusable_.emplace(key).second)
+    Log::Warning(Cat("[GameSaveManager] \"", key, "\" holds ", value, finite ? ", below 0" : ", not a finite number",
+                     "; it reads as ", used, " and the stored row is kept"));
+  return StandIn(key, used);
+}
+
+double GameSaveManager::StandIn(std::string_view key, double value) {
+  standIns_[std::string(key)] = value;
+  return value;
+}
+
+// A value equal to the one read in place of an unusable row is no change of the player's: the
+// row stays as it was. Any other value replaces it.
+bool GameSaveManager::KeepsStoredRow(std::string_view key, double value) {
+  auto it = standIns_.find(key);
+  if (it == standIns_.end()) return false;
+  if (it->second == value) return true;
+  standIns_.erase(it);
+  return false;
+}
+
+void GameSaveManager::WriteInt(std::string_view key, int value) {
+  if (!KeepsStoredRow(key, value)) Prefs::SetInt(key, value);
+}
+
+void GameSaveManager::WriteFloat(std::string_view key, float value) {
+  if (!KeepsStoredRow(key, value)) Prefs::SetFloat(key, value);
+}
+
+bool GameSaveManager::ReadBool(std::string_view key, bool def) { return ReadInt(key, def ? 1 : 0, false) != 0; }
+void GameSaveManager::WriteBool(std::string_view key, bool value) { WriteInt(key, value ? 1 : 0); }
 
 // The kind counts are declared after the lists they shape, so the lists are made here.
 GameSaveManager::GameSaveManager() {
@@ -104,51 +153,54 @@ void GameSaveManager::Init() {
 
 // ---- progress, needs, settings, name, exit time ----
 
-void GameSaveManager::SaveCurrentLevel(int level) { Prefs::SetInt(kCurrentLevel, level); }
-int GameSaveManager::getCurrentLevel() { return Prefs::GetInt(kCurrentLevel, 1); }
-void GameSaveManager::SaveCurrentSceneId(int sceneId) { Prefs::SetInt(kCurrentSceneId, sceneId); }
-int GameSaveManager::getCurrentSceneId() { return Prefs::GetInt(kCurrentSceneId, 1); }
-void GameSaveManager::SaveCurrentExp(float exp) { Prefs::SetFloat(kCurrentExp, exp); }
-float GameSaveManager::getCurrentExp() { return Prefs::GetFloat(kCurrentExp, 0.0f); }
-void GameSaveManager::SaveCurrentCoin(int coin) { Prefs::SetInt(kCurrentCoin, coin); }
-int GameSaveManager::getCurrentCoin() { return Prefs::GetInt(kCurrentCoin, 100); }
+void GameSaveManager::SaveCurrentLevel(int level) { WriteInt(kCurrentLevel, level); }
+int GameSaveManager::getCurrentLevel() { return ReadInt(kCurrentLevel, 1, false); }
+void GameSaveManager::SaveCurrentSceneId(int sceneId) { WriteInt(kCurrentSceneId, sceneId); }
+int GameSaveManager::getCurrentSceneId() { return ReadInt(kCurrentSceneId, 1, false); }
+void GameSaveManager::SaveCurrentExp(float exp) { WriteFloat(kCurrentExp, exp); }
+float GameSaveManager::getCurrentExp() { return ReadFloat(kCurrentExp, 0.0f, true); }
+void GameSaveManager::SaveCurrentCoin(int coin) { WriteInt(kCurrentCoin, coin); }
+int GameSaveManager::getCurrentCoin() { return ReadInt(kCurrentCoin, 100, true); }
 void GameSaveManager::SavePlayerName(std::string_view name) { Prefs::SetString(kPlayerName, name); }
 std::string GameSaveManager::getPLayerName() { return Prefs::GetString(kPlayerName, "Pemmo"); }
 void GameSaveManager::SaveExitTime(std::string_view time) { Prefs::SetString(kExitGameTime, time); }
 std::string GameSaveManager::getExitTime() { return Prefs::GetString(kExitGameTime, " "); }
 
-void GameSaveManager::SavePetDataDefult(float value) { Prefs::SetFloat(kPetDefault, value); }
-float GameSaveManager::getPetDataDefult() { return Prefs::GetFloat(kPetDefault, 0.0f); }
-void GameSaveManager::SavePetDataEat(float value) { Prefs::SetFloat(kPetEat, value); }
-float GameSaveManager::getPetDataEat() { return Prefs::GetFloat(kPetEat, 0.0f); }
-void GameSaveManager::SavePetDataSleep(float value) { Prefs::SetFloat(kPetSleep, value); }
-float GameSaveManager::getPetDataSleep() { return Prefs::GetFloat(kPetSleep, 0.0f); }
-void GameSaveManager::SavePetDataHappy(float value) { Prefs::SetFloat(kPetHappy, value); }
-float GameSaveManager::getPetDataHappy() { return Prefs::GetFloat(kPetHappy, 0.0f); }
-void GameSaveManager::SavePetDataPee(float value) { Prefs::SetFloat(kPetPee, value); }
-float GameSaveManager::getPetDataPee() { return Prefs::GetFloat(kPetPee, 0.0f); }
-void GameSaveManager::SavePetIsSleep(bool is_sleep) { SetBool(kPetIsSleep, is_sleep); }
-bool GameSaveManager::getPetIsSleep() { return GetBool(kPetIsSleep, false); }
+void GameSaveManager::SavePetDataDefult(float value) { WriteFloat(kPetDefault, value); }
+float GameSaveManager::getPetDataDefult() { return ReadFloat(kPetDefault, 0.0f, false); }
+void GameSaveManager::SavePetDataEat(float value) { WriteFloat(kPetEat, value); }
+float GameSaveManager::getPetDataEat() { return ReadFloat(kPetEat, 0.0f, false); }
+void GameSaveManager::SavePetDataSleep(float value) { WriteFloat(kPetSleep, value); }
+float GameSaveManager::getPetDataSleep() { return ReadFloat(kPetSleep, 0.0f, false); }
+void GameSaveManager::SavePetDataHappy(float value) { WriteFloat(kPetHappy, value); }
+float GameSaveManager::getPetDataHappy() { return ReadFloat(kPetHappy, 0.0f, false); }
+void GameSaveManager::SavePetDataPee(float value) { WriteFloat(kPetPee, value); }
+float GameSaveManager::getPetDataPee() { return ReadFloat(kPetPee, 0.0f, false); }
+void GameSaveManager::SavePetIsSleep(bool is_sleep) { WriteBool(kPetIsSleep, is_sleep); }
+bool GameSaveManager::getPetIsSleep() { return ReadBool(kPetIsSleep, false); }
 
-void GameSaveManager::SaveIsMusic(bool on) { SetBool(kIsMusic, on); }
-bool GameSaveManager::GetIsMusic() { return GetBool(kIsMusic, true); }
-void GameSaveManager::SaveIsSound(bool on) { SetBool(kIsSound, on); }
-bool GameSaveManager::GetIsSound() { return GetBool(kIsSound, true); }
-void GameSaveManager::SaveIsRecording(bool on) { SetBool(kIsRecording, on); }
-bool GameSaveManager::GetIsRecording() { return GetBool(kIsRecording, false); }
-void GameSaveManager::SaveIsLoadName(bool loaded) { SetBool(kIsLoadName, loaded); }
-bool GameSaveManager::GetIsLoadName() { return GetBool(kIsLoadName, false); }
+void GameSaveManager::SaveIsMusic(bool on) { WriteBool(kIsMusic, on); }
+bool GameSaveManager::GetIsMusic() { return ReadBool(kIsMusic, true); }
+void GameSaveManager::SaveIsSound(bool on) { WriteBool(kIsSound, on); }
+bool GameSaveManager::GetIsSound() { return ReadBool(kIsSound, true); }
+void GameSaveManager::SaveIsRecording(bool on) { WriteBool(kIsRecording, on); }
+bool GameSaveManager::GetIsRecording() { return ReadBool(kIsRecording, false); }
+void GameSaveManager::SaveIsLoadName(bool loaded) { WriteBool(kIsLoadName, loaded); }
+bool GameSaveManager::GetIsLoadName() { return ReadBool(kIsLoadName, false); }
 
 // ---- owned foods ----
 
 // Only entries that a later AddCurrentFood can count with, and that name a food of the table,
 // are kept; a damaged one is dropped (and so left out of the next write) rather than carried along.
+// An entry is kept in the form the game writes ("1_0+2"): one written otherwise (" 01_0+2") is
+// rewritten, and joins an earlier entry of the same food, so that eating always finds it.
 void GameSaveManager::InitFood() {
   const std::string text = Prefs::GetString(kCurrentFood, "");
   if (text.empty()) return;
   for (std::string_view entry : Split(text, ',')) {
     size_t plus = entry.find('+');
     int count = 0;
+    std::optional<FoodId> id;
     if (plus == std::string_view::npos) {
       Log::Warning(Cat("[GameSaveManager] the owned food \"", entry, "\" has no count; it is dropped"));
     } else if (!IsFoodId(entry.substr(0, plus))) {
@@ -157,8 +209,21 @@ void GameSaveManager::InitFood() {
       Log::Warning(Cat("[GameSaveManager] the owned food \"", entry, "\" has a count that is not a whole number; it is dropped"));
     } else if (count <= 0) {
       Log::Warning(Cat("[GameSaveManager] the owned food \"", entry, "\" has a count of ", count, "; it is dropped"));
-    } else {
-      foodCurrent.emplace_back(entry);
+    } else if ((id = FoodId::Parse(entry.substr(0, plus)))) {
+      const std::string name = id->ToString();
+      const std::string own = Cat(name, "+", count);
+      auto same = std::find_if(foodCurrent.begin(), foodCurrent.end(),
+                               [&](const std::string& e) { return e.substr(0, e.find('+')) == name; });
+      if (same != foodCurrent.end()) {
+        int earlier = 0;
+        TextNumber::TryParseInt(std::string_view(*same).substr(same->find('+') + 1), earlier);
+        const long long sum = std::min<long long>(static_cast<long long>(earlier) + count, std::numeric_limits<int>::max());
+        Log::Warning(Cat("[GameSaveManager] the owned food \"", entry, "\" joins the earlier entry of ", name));
+        *same = Cat(name, "+", sum);
+      } else {
+        if (own != entry) Log::Warning(Cat("[GameSaveManager] the owned food \"", entry, "\" reads as \"", own, "\""));
+        foodCurrent.push_back(own);
+      }
     }
   }
 }
@@ -371,49 +436,76 @@ GamedataValue::Table LoadTable(std::string_view name) {
   std::optional<GamedataValue::Table> table = GamedataValue::readTxt(name);
   return table ? std::move(*table) : GamedataValue::Table{std::string(name), {}};
 }
+
+
+// Coins and experience in a table below 0 would pay the player for nothing: reported, read as 0.
+void NonNegative(std::vector<int>& column, std::string_view table, std::string_view name) {
+  for (size_t row = 0; row < column.size(); ++row) {
+    if (column[row] >= 0) continue;
+    Log::Warning(Cat("[tables] ", table, ", data row ", row + 1, ": \"", name, "\" is ", column[row], ", below 0; it reads as 0"));
+    column[row] = 0;
+  }
+}
+
+void NonNegative(std::vector<std::vector<int>>& groups, std::string_view table, std::string_view name) {
+  size_t row = 0;
+  for (std::vector<int>& group : groups)
+    for (int& value : group) {
+      ++row;
+      if (value >= 0) continue;
+      Log::Warning(Cat("[tables] ", table, ", data row ", row, ": \"", name, "\" is ", value, ", below 0; it reads as 0"));
+      value = 0;
+    }
+}
+
 }  // namespace
 
 void GameSaveManager::Read_Level_Exp_Table(std::string_view name) {
   const GamedataValue::Table table = LoadTable(name);
-  Level_exp = GamedataValue::readTxtContentInt(table, "MaxExp");
-  Status_Exp = GamedataValue::readTxtContentInt(table, "Exp");
-  Level_Reward = GamedataValue::readTxtContentInt(table, "reward");
+  std::vector<int> maxExp = GamedataValue::readTxtContentInt(table, "MaxExp");
+  std::vector<int> statusExp = GamedataValue::readTxtContentInt(table, "Exp");
+  std::vector<int> reward = GamedataValue::readTxtContentInt(table, "reward");
+  NonNegative(maxExp, name, "MaxExp");
+  NonNegative(statusExp, name, "Exp");
+  NonNegative(reward, name, "reward");
+  Level_exp = std::move(maxExp);
+  Status_Exp = std::move(statusExp);
+  Level_Reward = std::move(reward);
 }
 
 void GameSaveManager::Read_Food_Table(std::string_view name) {
   const GamedataValue::Table table = LoadTable(name);
-  food_price = GamedataValue::readTxtContentInt2List(table, "price", food_kind_num);
+  std::vector<std::vector<int>> price = GamedataValue::readTxtContentInt2List(table, "price", food_kind_num);
+  NonNegative(price, name, "price");
+  food_price = std::move(price);
   food_unlock_level = GamedataValue::readTxtContentInt2List(table, "unlock_level", food_kind_num);
   food_add_exp = GamedataValue::readTxtContentFloat2List(table, "add_value", food_kind_num);
   food_name = GamedataValue::readTxtContentString2List(table, "name", food_kind_num);
 }
 
+// The five room tables share one shape: a price and a name per item, cut into the room's groups.
+void GameSaveManager::ReadRoomTable(std::string_view name, std::span<const int> kind_num,
+                                    engine::ProcessStatic<std::vector<std::vector<int>>>& price,
+                                    engine::ProcessStatic<std::vector<std::vector<std::string>>>& names) {
+  const GamedataValue::Table table = LoadTable(name);
+  std::vector<std::vector<int>> prices = GamedataValue::readTxtContentInt2List(table, "price", kind_num);
+  NonNegative(prices, name, "price");
+  price = std::move(prices);
+  names = GamedataValue::readTxtContentString2List(table, "name", kind_num);
+}
+
 void GameSaveManager::Read_Indoor_Objects_Table(std::string_view name) {
-  const GamedataValue::Table table = LoadTable(name);
-  obj_indoor_price = GamedataValue::readTxtContentInt2List(table, "price", indoor_kind_num);
-  obj_indoor_name = GamedataValue::readTxtContentString2List(table, "name", indoor_kind_num);
+  ReadRoomTable(name, indoor_kind_num, obj_indoor_price, obj_indoor_name);
 }
-
 void GameSaveManager::Read_Kitchen_Objects_Table(std::string_view name) {
-  const GamedataValue::Table table = LoadTable(name);
-  obj_kitchroom_price = GamedataValue::readTxtContentInt2List(table, "price", kitchroom_kind_num);
-  obj_kitchroom_name = GamedataValue::readTxtContentString2List(table, "name", kitchroom_kind_num);
+  ReadRoomTable(name, kitchroom_kind_num, obj_kitchroom_price, obj_kitchroom_name);
 }
-
 void GameSaveManager::Read_Outdoor_Objects_Table(std::string_view name) {
-  const GamedataValue::Table table = LoadTable(name);
-  obj_outdoor_price = GamedataValue::readTxtContentInt2List(table, "price", outdoor_kind_num);
-  obj_outdoor_name = GamedataValue::readTxtContentString2List(table, "name", outdoor_kind_num);
+  ReadRoomTable(name, outdoor_kind_num, obj_outdoor_price, obj_outdoor_name);
 }
-
 void GameSaveManager::Read_Bathroom_Objects_Table(std::string_view name) {
-  const GamedataValue::Table table = LoadTable(name);
-  obj_bathroom_price = GamedataValue::readTxtContentInt2List(table, "price", bathroom_kind_num);
-  obj_bathroom_name = GamedataValue::readTxtContentString2List(table, "name", bathroom_kind_num);
+  ReadRoomTable(name, bathroom_kind_num, obj_bathroom_price, obj_bathroom_name);
 }
-
 void GameSaveManager::Read_Bedroom_Objects_Table(std::string_view name) {
-  const GamedataValue::Table table = LoadTable(name);
-  obj_bedroom_price = GamedataValue::readTxtContentInt2List(table, "price", bedroom_kind_num);
-  obj_bedroom_name = GamedataValue::readTxtContentString2List(table, "name", bedroom_kind_num);
+  ReadRoomTable(name, bedroom_kind_num, obj_bedroom_price, obj_bedroom_name);
 }

@@ -10,6 +10,8 @@
 //                                           joined by "_"   ("True,False,False_True,True,...")
 // Booleans are stored as the integers 1 and 0. Every write goes to the store at once.
 
+#include <map>
+#include <set>
 #include <span>
 #include <string>
 #include <string_view>
@@ -137,11 +139,32 @@ class GameSaveManager : public Singleton<GameSaveManager> {
   void Read_Outdoor_Objects_Table(std::string_view name);
   void Read_Bathroom_Objects_Table(std::string_view name);
   void Read_Bedroom_Objects_Table(std::string_view name);
+  // One room table: its price and name columns, cut into the room's groups.
+  void ReadRoomTable(std::string_view name, std::span<const int> kind_num,
+                     engine::ProcessStatic<std::vector<std::vector<int>>>& price,
+                     engine::ProcessStatic<std::vector<std::vector<std::string>>>& names);
   // Reads a chosen-item list into `list`; an index outside its group (by kind_num) reads as 0.
   static void InitStartData(std::string_view key, std::vector<int>& list, std::span<const int> kind_num);
   static void InitBuyStartData(std::string_view key, std::vector<std::vector<bool>>& list);
 
  private:
+  // Reads that give the default for a stored row that cannot be used (another kind, out of
+  // range, not finite, or below 0 where nonNegative), reported once; the row is kept until play changes
+  // the value (a write of the value read in its place leaves it alone).
+  int ReadInt(std::string_view key, int def, bool nonNegative);
+  float ReadFloat(std::string_view key, float def, bool nonNegative);
+  bool ReadBool(std::string_view key, bool def);
+  void WriteInt(std::string_view key, int value);
+  void WriteFloat(std::string_view key, float value);
+  void WriteBool(std::string_view key, bool value);
+  double Usable(std::string_view key, double value, double def, bool nonNegative);
+  double StandIn(std::string_view key, double value);
+  bool KeepsStoredRow(std::string_view key, double value);
+
+  // The values read in place of unusable rows, by key.
+  std::map<std::string, double, std::less<>> standIns_;
+  std::set<std::string, std::less<>> reportedUnusable_;
+
   int GetResObj(const std::vector<int>& list, int bigtag, std::string_view room);
   void SaveResObj(std::vector<int>& list, std::span<const int> kind_num, std::string_view key, int bigtag,
                   int smalltag);

@@ -11,14 +11,20 @@
 using engine::Log;
 
 namespace {
+constexpr const char* kDefaultDog = "Beige Skin";
 constexpr std::array<const char*, 8> kBreeds = {"",        "Akita", "Corgi",    "Terrier",
                                                 "Retriever", "Husky", "Shepherd", "Doberman"};
 }  // namespace
 
 void PlayerChangeSet::Awake() {
   const std::string skin = engine::Prefs::GetString("PlayerSkin", "Skin/Skin_13");
-  const std::string name = engine::Prefs::GetString("PlayerSkinName", "Beige Skin");
-  if (name.empty()) return;
+  std::string name = engine::Prefs::GetString("PlayerSkinName", kDefaultDog);
+  if (name.empty()) {
+    // An empty name would leave the room without a dog.
+    Log::Warning(engine::Cat("[PlayerChangeSet] the saved breed name is empty; the default dog \"", kDefaultDog,
+                             "\" comes instead"));
+    name = kDefaultDog;
+  }
   if (SceneType == PetControl::SceneType::Dress) return;  // the dressing room spawns its own way
   ChangePlayerDogAll(name, skin);
 }

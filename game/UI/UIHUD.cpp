@@ -420,6 +420,8 @@ void UIHUD::PetFullSleepStatus() {
   AudioManager::Click();
   SceneStatusController* status = SceneStatusController::GetSingleton();
   if (status && GameSaveManager::Instance()->getCurrentCoin() >= kRefillCoins) {
+    // The coins and the sleep they buy are saved together.
+    engine::Prefs::Batch batch;
     status->ChangeCurrentCoin(-kRefillCoins);
     FullSleep();
   }

@@ -14,6 +14,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Transform.h"
 #include "engine/i18n/UILocalize.h"
+#include "engine/storage/Prefs.h"
 #include "engine/tween/TweenPosition.h"
 #include "engine/ui/widgets/UIButton.h"
 #include "engine/ui/widgets/UISprite.h"
@@ -274,8 +275,12 @@ void UIPanelfoodshop::PanelBuyFood(GameObject* button) {
   if (save->getCurrentLevel() < unlock_value[c][i]) return;
   const int price = price_value[c][i];
   if (save->getCurrentCoin() < price) return;
-  save->AddCurrentFood(FoodId{c, i}.ToString(), 1);
-  status->ChangeCurrentCoin(-price);
+  {
+    // The coins and the food they buy are saved together.
+    engine::Prefs::Batch batch;
+    save->AddCurrentFood(FoodId{c, i}.ToString(), 1);
+    status->ChangeCurrentCoin(-price);
+  }
   FoodMoveShopingCar(button, i);
 }
 

@@ -323,3 +323,12 @@ TEST_F(KitchenBarTest, BarLeavesTheHudButtonsFree) {
     EXPECT_TRUE(engine::testing::IsWidgetTappable(h(), std::string("UI Root/HUD/Root/") + button)) << button;
   }
 }
+
+// A saved entry with a leading zero shows in the carousel and eating it takes a portion, so the
+// eat need never rises for nothing.
+TEST_F(KitchenBarTest, AnEntryWithALeadingZeroIsEatenLikeAnyOther) {
+  OpenKitchen("01_0+2");
+  ASSERT_TRUE(Tap("PanelFood/Slot2"));
+  EXPECT_EQ(Foods(), "1_0+1");
+  EXPECT_FLOAT_EQ(Need(1), 65);
+}

@@ -95,3 +95,20 @@ TEST_F(LocalizationTest, RestartForgetsTheLanguageAndWarnings) {
 }
 
 }  // namespace
+
+// A quote left open in the terms file is reported with the line it opens on; the terms before
+// that line still load, and nothing after it is taken as a term's text.
+TEST_F(LocalizationTest, AnUnclosedQuoteIsReportedWithItsLineAndEarlierTermsLoad) {
+  LogCapture log;
+  Localization::LoadCsv("Key,English\r\n"
+                        "greet,\"Hello,\nthere\"\n"
+                        "POTIONS,Magic Drinks\n"
+                        "broken,\"never closed\n"
+                        "later,Later text\n",
+                        "terms.csv");
+  EXPECT_EQ(Localization::Get("greet"), "Hello,\nthere");
+  EXPECT_EQ(Localization::Get("POTIONS"), "Magic Drinks");
+  EXPECT_FALSE(Localization::Has("broken"));
+  EXPECT_FALSE(Localization::Has("later"));
+  EXPECT_EQ(log.Count("terms.csv, line 5: a quote is opened and never closed"), 1);
+}

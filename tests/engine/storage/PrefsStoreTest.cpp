@@ -8,20 +8,18 @@
 #include <iterator>
 #include <limits>
 
+#include "StoreFiles.h"
 #include "TempDir.h"
 #include "engine/core/Log.h"
 #include "engine/storage/PrefsStore.h"
 
 using namespace engine;
+using engine::testing_support::ReadBytes;
+using engine::testing_support::RunSql;
 using engine::testing_support::TempDir;
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string ReadBytes(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
 
 void WriteBytes(const fs::path& path, const std::string& bytes) {
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
@@ -39,15 +37,6 @@ std::vector<fs::path> DamagedFiles(const fs::path& dir) {
   return found;
 }
 
-// Runs SQL on a database file outside the store, as another program would.
-void RunSql(const fs::path& file, const char* sql) {
-  sqlite3* db = nullptr;
-  ASSERT_EQ(sqlite3_open(file.string().c_str(), &db), SQLITE_OK);
-  char* error = nullptr;
-  EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, &error), SQLITE_OK) << (error ? error : "");
-  sqlite3_free(error);
-  sqlite3_close(db);
-}
 
 std::string SchemaOf(const fs::path& file) {
   sqlite3* db = nullptr;

@@ -150,7 +150,7 @@ TEST_F(SceneStatusControllerTest, LastLevelOfTheTableGainsExperienceButNoLevel) 
 }
 
 // A saved level beyond the table reads as its last row before any column is read with it,
-// and is logged once.
+// and is logged once; the saved level stays as it was, so the right table shows it again.
 TEST_F(SceneStatusControllerTest, SavedLevelBeyondTheTableReadsAsItsLastRow) {
   UseEqualLevels();
   Prefs::SetInt("GameData_current_level", 7);
@@ -158,7 +158,7 @@ TEST_F(SceneStatusControllerTest, SavedLevelBeyondTheTableReadsAsItsLastRow) {
   Status().ChangeAllData();
   Status().ChangeCurrentExp(40);
   EXPECT_EQ(Data().GetCurrentLevel(), 3);
-  EXPECT_EQ(SavedLevel(), 3);
+  EXPECT_EQ(SavedLevel(), 7);
   EXPECT_EQ(Data().getMaxExp(), 10);
   EXPECT_EQ(h().Log().Count("is beyond the level table's last row"), 1);
   EXPECT_EQ(std::count(Told().begin(), Told().end(), "Popup show"), 0);

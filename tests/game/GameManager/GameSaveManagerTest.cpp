@@ -374,3 +374,16 @@ TEST_F(GameSaveManagerTest, FoodTableReadsTheFirst59Rows) {
   EXPECT_EQ(row, 59);
   EXPECT_FALSE(h().Log().Contains(LogLevel::Warning, "table_food"));
 }
+
+// Stored entries written otherwise than the game writes them (leading zeros, blanks) are read in
+// the game's own form and join an earlier entry of the same food, so that eating one takes a
+// portion; the next write stores the game's form.
+TEST_F(GameSaveManagerTest, OwnedFoodsAreKeptInTheGamesOwnForm) {
+  Prefs::SetString("GameData_current_food", "01_0+2, 1_0+2,2_3+ 1,0_1+003,2_03+1");
+  GameSaveManager& m = Manager();
+  EXPECT_EQ(m.GetCurrentFood(), (std::vector<std::string>{"1_0+4", "2_3+2", "0_1+3"}));
+  m.AddCurrentFood("1_0", -1);
+  EXPECT_EQ(Prefs::GetString("GameData_current_food"), "1_0+3,2_3+2,0_1+3");
+  m.AddCurrentFood("2_3", -2);
+  EXPECT_EQ(m.GetCurrentFood(), (std::vector<std::string>{"1_0+3", "0_1+3"}));
+}
