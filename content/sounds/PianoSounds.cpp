@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <numbers>
+#include <span>
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
@@ -58,9 +60,13 @@ std::vector<float> Partials(double hz, float seconds, const std::vector<Partial>
   return out;
 }
 
-// Adds another buffer (a strike's noise) at the start.
-void Mix(std::vector<float>& into, std::span<const float> add) {
-  for (size_t i = 0; i < into.size() && i < add.size(); ++i) into[i] += add[i];
+// Adds the noise of the strike (a hammer's felt, a finger) at the note's start.
+void AddStrikeNoise(std::vector<float>& note, float duration, float volume, SoundEnvelope env, float cutoffHz,
+                    uint32_t seed) {
+  Synth noise(duration + env.release, kRate);
+  noise.Noise(0, duration, volume, env, cutoffHz, seed);
+  std::span<const float> add = noise.samples();
+  for (size_t i = 0; i < note.size() && i < add.size(); ++i) note[i] += add[i];
 }
 
 std::shared_ptr<AudioClip> ToClip(const char* name, std::vector<float> samples, float peak) {
@@ -90,9 +96,7 @@ std::shared_ptr<AudioClip> PianoSounds::Piano() {
       partials.push_back({n * stretch * (1 + detune), level / 2, ring, 0.55, 0.35 / std::sqrt(n)});
   }
   std::vector<float> note = Partials(hz, 3.0f, partials, 0.003);
-  Synth felt(0.05f, kRate);
-  felt.Noise(0, 0.006f, 0.12f, SoundEnvelope{0.001f, 0.006f, 0, 0.02f}, 1800, 41);
-  Mix(note, felt.samples());
+  AddStrikeNoise(note, 0.006f, 0.12f, {0.001f, 0.006f, 0, 0.02f}, 1800, 41);
   return ToClip("PianoInstrument1", std::move(note), 0.9f);
 }
 
@@ -105,9 +109,7 @@ std::shared_ptr<AudioClip> PianoSounds::Harp() {
     partials.push_back({static_cast<double>(n), level, 2.4 / (1 + 0.45 * (n - 1))});
   }
   std::vector<float> note = Partials(hz, 2.5f, partials, 0.0015);
-  Synth finger(0.03f, kRate);
-  finger.Noise(0, 0.003f, 0.05f, SoundEnvelope{0.0005f, 0.003f, 0, 0.008f}, 3000, 42);
-  Mix(note, finger.samples());
+  AddStrikeNoise(note, 0.003f, 0.05f, {0.0005f, 0.003f, 0, 0.008f}, 3000, 42);
   return ToClip("PianoInstrument2", std::move(note), 0.9f);
 }
 
