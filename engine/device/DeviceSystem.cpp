@@ -67,6 +67,7 @@ void DeviceSystem::SetOrientation(ScreenOrientation orientation) {
   bool portraitNow = s.width <= s.height;
   if (orientation != ScreenOrientation::AutoRotation) swapPending_ = IsPortraitShape(orientation) != portraitNow;
   orientation_ = orientation;
+  if (loading_) ApplyPendingSwap();
 }
 
 void DeviceSystem::SetSleepTimeout(int timeout) {
@@ -83,9 +84,15 @@ void DeviceSystem::AfterUpdate() { permissions_->Tick(); }
 
 void DeviceSystem::EndOfFrame() { ApplyPendingSwap(); }
 
-// Loads run after the frame's end-of-frame work, so a change made by a scene's builder or its
-// objects' Awake (or by the old scene going) would otherwise wait a whole frame.
-void DeviceSystem::SceneLoaded(Scene&) { ApplyPendingSwap(); }
+// Loads run after the frame's end-of-frame work, so a change made by the old scene as it goes or
+// by the new one's builder would otherwise reach the new scene only after its first frame, with
+// its interface laid out on the screen the other way round.
+void DeviceSystem::SceneUnloading(Scene&) { loading_ = true; }
+
+void DeviceSystem::SceneLoaded(Scene&) {
+  loading_ = false;
+  ApplyPendingSwap();
+}
 
 void DeviceSystem::ApplyPendingSwap() {
   if (!swapPending_) return;

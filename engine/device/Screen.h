@@ -4,7 +4,8 @@
 //
 // - dpi(): a reading of 0 or less (the device does not know) is reported as 160.
 // - SetOrientation: a change between portrait and landscape swaps width() and height() from
-//   the next frame (a change made while a scene loads is in place for its first frame);
+//   the next frame (a change made while a scene loads swaps them at once, for the scene being
+//   built);
 //   orientation() reads the new value at once.
 // - SetSleepTimeout(Screen::NeverSleep) keeps the screen from dimming or sleeping.
 

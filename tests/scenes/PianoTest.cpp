@@ -303,6 +303,11 @@ TEST_F(PianoTest, DirectExitPaysOnce) {
 // to the menu, by the back key to the saved room (which pays its 50 coins, not the visit's).
 TEST_F(PianoTest, LeavingTurnsTheScreenBack) {
   engine::Prefs::SetInt("GameData_current_scene_id", 2);
+  const std::string gamesButton = "UI Root/HUD/Root/DownButtons/ButtonGames";
+  h().Load("KitchenScene");
+  h().Advance(1);
+  const auto upright = engine::testing::WidgetScreenPoint(h(), gamesButton);
+  ASSERT_TRUE(upright);
   Open();
   h().Advance(21);
   const int before = Coins();
@@ -311,6 +316,11 @@ TEST_F(PianoTest, LeavingTurnsTheScreenBack) {
   EXPECT_EQ(Screen::width(), 450);
   EXPECT_EQ(Screen::orientation(), ScreenOrientation::Portrait);
   EXPECT_EQ(Coins(), before + 50);
+  // The room is laid out upright, as when it is opened from anywhere else.
+  h().Advance(1);
+  const auto after = engine::testing::WidgetScreenPoint(h(), gamesButton);
+  ASSERT_TRUE(after);
+  EXPECT_EQ(*after, *upright);
 
   Open();
   TapGui(kBackButton);

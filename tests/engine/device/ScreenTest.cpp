@@ -63,33 +63,41 @@ TEST(Screen, OrientationSwapsTheSizeFromTheNextFrame) {
   EXPECT_EQ(Screen::height(), 800);
 }
 
-// A scene that turns the screen while it loads (in its builder or an Awake) shows its first frame
-// already turned, and so does the scene after it when the first one turns it back as it goes.
-TEST(Screen, OrientationSetWhileASceneLoadsHoldsForItsFirstFrame) {
+// A scene that turns the screen while it loads (in an Awake) is laid out on the turned screen
+// from then on, and so is the scene after it when the first one turns it back as it goes.
+TEST(Screen, OrientationSetWhileASceneLoadsTurnsItAtOnce) {
   class Turn : public Behaviour {
    public:
-    void Awake() override { Screen::SetOrientation(ScreenOrientation::LandscapeLeft); }
+    void Awake() override {
+      Screen::SetOrientation(ScreenOrientation::LandscapeLeft);
+      awakeWidth = Screen::width();
+    }
     void Start() override { startWidth = Screen::width(); }
     void OnDestroy() override { Screen::SetOrientation(ScreenOrientation::Portrait); }
-    int startWidth = 0;
+    int awakeWidth = 0, startWidth = 0;
   };
   class Read : public Behaviour {
    public:
-    void Start() override { startWidth = Screen::width(); }
-    int startWidth = 0;
+    void Awake() override { awakeWidth = Screen::width(); }
+    int awakeWidth = 0;
   };
   engine::testing::Harness h;
   SceneRegistry::Register("Turned", [] { GameObject::Create("Turn")->AddComponent<Turn>(); });
   SceneRegistry::Register("Upright", [] { GameObject::Create("Read")->AddComponent<Read>(); });
   h.platform().SetScreen({480, 800});
+  DeviceSystem::Get();  // running from the start, as the game's first scene makes it
   h.Load("Turned");
-  EXPECT_EQ(Screen::width(), 800);
   h.Step();
+  EXPECT_EQ(h.Find("Turn")->GetComponent<Turn>()->awakeWidth, 800);
   EXPECT_EQ(h.Find("Turn")->GetComponent<Turn>()->startWidth, 800);
   h.Load("Upright");
+  EXPECT_EQ(h.Find("Read")->GetComponent<Read>()->awakeWidth, 480);
+  EXPECT_EQ(Screen::height(), 800);
+  // Outside a load the change still waits for the next frame.
+  Screen::SetOrientation(ScreenOrientation::LandscapeRight);
   EXPECT_EQ(Screen::width(), 480);
   h.Step();
-  EXPECT_EQ(h.Find("Read")->GetComponent<Read>()->startWidth, 480);
+  EXPECT_EQ(Screen::width(), 800);
   SceneRegistry::Clear();
 }
 
