@@ -1,7 +1,7 @@
 #pragma once
 // The single place through which coins, experience, the level and the current room change.
 // Each change goes into GameData (which saves it at once) and is then told to the displays of
-// the current scene that exist (see ProgressDisplays), in a fixed order:
+// the current scene that exist (see SceneLinks), in a fixed order:
 //   coins       shop button, HUD, food shop, furniture shop
 //   experience  level panel, HUD        level  level panel, HUD
 // Scenes hold it; the first one lives for the whole run (see KeptComponent).
