@@ -4,6 +4,7 @@
 #include "content/scenes/GameMathScene.h"
 #include "content/scenes/GameMemoryScene.h"
 #include "content/scenes/LittleGameScenes.h"
+#include "content/scenes/PianoScene.h"
 #include "content/scenes/RenderDemo.h"
 #include "content/scenes/RoomShells.h"
 #include "content/scenes/ShotScenes.h"
@@ -29,7 +30,7 @@ void RegisterScenes() {
   SceneRegistry::Register("SelectLittleGameScene", BuildSelectLittleGameScene);
   SceneRegistry::Register("MusicGame", [] { BuildLittleGamePlaceholder(1); });
   SceneRegistry::Register("Game2048", BuildGame2048);
-  SceneRegistry::Register("PianoScene", [] { BuildLittleGamePlaceholder(3); });
+  SceneRegistry::Register("PianoScene", BuildPianoScene);
   SceneRegistry::Register("GameDrawLine", [] { BuildLittleGamePlaceholder(4); });
   SceneRegistry::Register("GameMath", BuildGameMath);
   SceneRegistry::Register("GameMemory", BuildGameMemory);

@@ -2,6 +2,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
 #include "engine/device/Application.h"
 #include "engine/device/DeviceSystem.h"
 #include "engine/device/Screen.h"
@@ -60,6 +61,44 @@ TEST(Screen, OrientationSwapsTheSizeFromTheNextFrame) {
   h.Step();
   EXPECT_EQ(Screen::width(), 480);
   EXPECT_EQ(Screen::height(), 800);
+}
+
+// A scene that turns the screen while it loads (in an Awake) is laid out on the turned screen
+// from then on, and so is the scene after it when the first one turns it back as it goes.
+TEST(Screen, OrientationSetWhileASceneLoadsTurnsItAtOnce) {
+  class Turn : public Behaviour {
+   public:
+    void Awake() override {
+      Screen::SetOrientation(ScreenOrientation::LandscapeLeft);
+      awakeWidth = Screen::width();
+    }
+    void Start() override { startWidth = Screen::width(); }
+    void OnDestroy() override { Screen::SetOrientation(ScreenOrientation::Portrait); }
+    int awakeWidth = 0, startWidth = 0;
+  };
+  class Read : public Behaviour {
+   public:
+    void Awake() override { awakeWidth = Screen::width(); }
+    int awakeWidth = 0;
+  };
+  engine::testing::Harness h;
+  SceneRegistry::Register("Turned", [] { GameObject::Create("Turn")->AddComponent<Turn>(); });
+  SceneRegistry::Register("Upright", [] { GameObject::Create("Read")->AddComponent<Read>(); });
+  h.platform().SetScreen({480, 800});
+  DeviceSystem::Get();  // running from the start, as the game's first scene makes it
+  h.Load("Turned");
+  h.Step();
+  EXPECT_EQ(h.Find("Turn")->GetComponent<Turn>()->awakeWidth, 800);
+  EXPECT_EQ(h.Find("Turn")->GetComponent<Turn>()->startWidth, 800);
+  h.Load("Upright");
+  EXPECT_EQ(h.Find("Read")->GetComponent<Read>()->awakeWidth, 480);
+  EXPECT_EQ(Screen::height(), 800);
+  // Outside a load the change still waits for the next frame.
+  Screen::SetOrientation(ScreenOrientation::LandscapeRight);
+  EXPECT_EQ(Screen::width(), 480);
+  h.Step();
+  EXPECT_EQ(Screen::width(), 800);
+  SceneRegistry::Clear();
 }
 
 // Never-sleep reaches the device; quitting ends a headless main loop after the frame.
