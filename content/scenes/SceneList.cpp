@@ -1,5 +1,6 @@
 #include "content/scenes/SceneList.h"
 
+#include "content/scenes/GameBreakoutScene.h"
 #include "content/scenes/LittleGameScenes.h"
 #include "content/scenes/RenderDemo.h"
 #include "content/scenes/RoomShells.h"
@@ -29,7 +30,7 @@ void RegisterScenes() {
   SceneRegistry::Register("GameDrawLine", [] { BuildLittleGamePlaceholder(4); });
   SceneRegistry::Register("GameMath", [] { BuildLittleGamePlaceholder(5); });
   SceneRegistry::Register("GameMemory", [] { BuildLittleGamePlaceholder(6); });
-  SceneRegistry::Register("GameBreakout", [] { BuildLittleGamePlaceholder(7); });
+  SceneRegistry::Register("GameBreakout", BuildGameBreakout);
   SceneRegistry::Register("GameCar", [] { BuildLittleGamePlaceholder(8); });
   SceneRegistry::Register("GameJump", [] { BuildLittleGamePlaceholder(9); });
   SceneRegistry::Register("RenderDemo", BuildRenderDemo);
