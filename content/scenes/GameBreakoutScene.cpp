@@ -66,6 +66,7 @@ constexpr float kFieldHalfWidth = 22.25f;
 constexpr float kFieldTop = 30;
 constexpr float kPaddleZ = -22;
 constexpr float kPaddleWidth = 6;
+constexpr float kBallSize = 1.4f;
 constexpr int kColumns = 8, kRows = 6;
 constexpr float kBlockWidth = 4.6f, kBlockDepth = 2, kColumnStep = 5.3f, kRowStep = 2.6f, kFirstRowZ = 10;
 
@@ -153,7 +154,7 @@ GameObject* Shape(P type, const std::string& name, GameObject* parent, Vector3 p
 void MakeCameraAndLights() {
   GameObject* cam = GameObject::Create("Main Camera");
   cam->tag = "MainCamera";
-  cam->transform()->SetPosition({0, 72, -12});
+  cam->transform()->SetPosition({0, 78, -13});
   cam->transform()->SetEulerAngles({80, 0, 0});
   auto* camera = cam->AddComponent<Camera>();
   camera->fieldOfView = 60;
@@ -207,7 +208,7 @@ std::shared_ptr<PhysicMaterial> Bouncy() {
 }
 
 GameObject* MakeBall(const std::string& name, GameObject* parent, Vector3 pos, Color color) {
-  GameObject* ball = Shape(P::Sphere, name, parent, pos, {1, 1, 1}, color, true);
+  GameObject* ball = Shape(P::Sphere, name, parent, pos, {kBallSize, kBallSize, kBallSize}, color, true);
   ball->GetComponent<Collider>()->sharedMaterial = Bouncy();
   auto* body = ball->AddComponent<Rigidbody>();
   body->SetUseGravity(false);
@@ -376,7 +377,7 @@ void MakeInterface(Game* game) {
 
   GameObject* feedback = Group(uiRoot, "Feedback");
   feedback->AddComponent<UIPanel>()->SetDepth(4);
-  game->FeedbackText = Text(feedback, "Text", "", {0, -180}, 24, true, 2, Art::kCream);
+  game->FeedbackText = Text(feedback, "Text", "", {0, -90}, 24, true, 2, Art::kCream);
 
   GameObject* win = Sheet(uiRoot, "GameWin", "You win!", "star", 30);
   Text(win, "ScoreTitle", "Score", {-70, 40}, 20, false, 3);

@@ -97,7 +97,7 @@ class GameBreakoutTest : public gametest::GameTest {
     ASSERT_NE(block, nullptr);
     ASSERT_NE(TheBall(), nullptr);
     const Vector3 p = block->transform()->position();
-    Send(TheBall(), {p.x, kPlaneY, p.z - 1.6f}, {0, 0, 25});
+    Send(TheBall(), {p.x, kPlaneY, p.z - 1.8f}, {0, 0, 25});
     Collider* collider = block->GetComponent<Collider>();
     ASSERT_TRUE(h().RunUntil([&] { return !collider->enabled(); }, 1)) << block->gameObject()->name;
   }
