@@ -77,8 +77,8 @@ const Color kBackdrop = Color::Hex(0x2B2D42);
 
 std::shared_ptr<AudioClip> StartSound() {
   Synth s(0.7f);
-  s.Chime(0, Synth::NoteFrequency(3), 0.5f, 0.4f);      // C5
-  s.Chime(0.09f, Synth::NoteFrequency(7), 0.5f, 0.4f);  // E5
+  s.Chime(0, Synth::NoteFrequency(3), 0.5f, 0.4f);       // C5
+  s.Chime(0.09f, Synth::NoteFrequency(7), 0.5f, 0.4f);   // E5
   s.Chime(0.18f, Synth::NoteFrequency(10), 0.6f, 0.5f);  // G5
   s.Normalize(0.6f);
   return s.ToClip("BreakoutStart");
@@ -132,8 +132,9 @@ std::shared_ptr<AudioClip> Music() {
     s.Tone(t0, 1.8f, Synth::NoteFrequency(static_cast<float>(bass[bar])), 0.25f, Waveform::Sine,
            {0.05f, 0.3f, 0.6f, 0.2f});
     for (int i = 0; i < 8; ++i)
-      s.Pluck(t0 + 0.25f * static_cast<float>(i), Synth::NoteFrequency(static_cast<float>(chords[bar][i % 3] + (i / 3) * 12 - 12)),
-              0.25f, 0.6f, static_cast<uint32_t>(bar * 8 + i + 1));
+      s.Pluck(t0 + 0.25f * static_cast<float>(i),
+              Synth::NoteFrequency(static_cast<float>(chords[bar][i % 3] + (i / 3) * 12 - 12)), 0.25f, 0.6f,
+              static_cast<uint32_t>(bar * 8 + i + 1));
   }
   s.Normalize(0.35f);
   return s.ToClip("BreakoutMusic");
@@ -289,8 +290,9 @@ Templates MakeTemplates() {
 
 std::shared_ptr<AnimationClip> Woggle() {
   auto clip = std::make_shared<AnimationClip>("Woggle");
-  clip->SetRotationKeys("", {{0, {0, 0, 0}}, {0.06f, {0, 9, 0}}, {0.14f, {0, -7, 0}}, {0.22f, {0, 4, 0}}, {0.3f, {0, 0, 0}}},
-                        AnimationClip::Interpolation::Smooth);
+  clip->SetRotationKeys(
+      "", {{0, {0, 0, 0}}, {0.06f, {0, 9, 0}}, {0.14f, {0, -7, 0}}, {0.22f, {0, 4, 0}}, {0.3f, {0, 0, 0}}},
+      AnimationClip::Interpolation::Smooth);
   return clip;
 }
 
@@ -356,6 +358,14 @@ GameObject* Sheet(GameObject* uiRoot, const std::string& name, const std::string
   return root;
 }
 
+// A results panel's two ways on: another game, or back to the menu.
+void AgainAndBack(GameObject* sheet, const Ref<Game>& ref) {
+  On(Button(sheet, "Restart", "Play again", {0, -70}, "button_green", "arrow_right", 3), ref,
+     [](Game& g, GameObject*) { g.Restart(); });
+  On(Button(sheet, "Back", "Back", {0, -150}, "button_orange", "arrow_left", 3), ref,
+     [](Game& g, GameObject*) { g.BackTOSelectGameScene(); });
+}
+
 void MakeInterface(Game* game) {
   GameObject* uiRoot = UIFactory::Root("UI Root");
   Ref<Game> ref(game);
@@ -385,19 +395,13 @@ void MakeInterface(Game* game) {
   Icon(win, "CoinIcon", "coin", {46, 40}, 26, 3);
   Text(win, "CoinTitle", "Coins", {86, 40}, 20, false, 3);
   game->win_you_coin = Text(win, "Coins", "0", {70, 6}, 30, true, 3);
-  On(Button(win, "Restart", "Play again", {0, -70}, "button_green", "arrow_right", 3), ref,
-     [](Game& g, GameObject*) { g.Restart(); });
-  On(Button(win, "Back", "Back", {0, -150}, "button_orange", "arrow_left", 3), ref,
-     [](Game& g, GameObject*) { g.BackTOSelectGameScene(); });
+  AgainAndBack(win, ref);
   game->_objwin = win;
 
   GameObject* failure = Sheet(uiRoot, "GameFailed", "Game over", "ball", 30);
   Text(failure, "ScoreTitle", "Score", {0, 40}, 20, false, 3);
   game->failue_you_score = Text(failure, "Score", "0", {0, 6}, 30, true, 3);
-  On(Button(failure, "Restart", "Play again", {0, -70}, "button_green", "arrow_right", 3), ref,
-     [](Game& g, GameObject*) { g.Restart(); });
-  On(Button(failure, "Back", "Back", {0, -150}, "button_orange", "arrow_left", 3), ref,
-     [](Game& g, GameObject*) { g.BackTOSelectGameScene(); });
+  AgainAndBack(failure, ref);
   game->_objfailue = failure;
 }
 

@@ -25,10 +25,8 @@ void Ball::Launch() {
   const Vector3 from = transform()->position();
   Vector3 target;
   Vector3 direction;
-  if (PointerOnPlane(from.y, target))
-    direction = target - from;
-  else
-    direction = Vector3(Random::Range(-1.0f, 1.0f), 0, std::fabs(Random::value()));
+  if (PointerOnPlane(from.y, target)) direction = target - from;
+  else direction = Vector3(Random::Range(-1.0f, 1.0f), 0, std::fabs(Random::value()));
   direction = DirectionOf(direction, glm::length(direction));
   Vector3 velocity = direction * MinimumSpeed;
   velocity.z = std::fabs(velocity.z);
@@ -52,7 +50,8 @@ void Ball::Update() {
     direction.x = direction.x < 0 ? m - 1 : 1 - m;
     velocity = direction * speed;
   }
-  if (speed < MinimumSpeed || speed > MaximumSpeed) velocity = direction * std::clamp(speed, MinimumSpeed, MaximumSpeed);
+  if (speed < MinimumSpeed || speed > MaximumSpeed)
+    velocity = direction * std::clamp(speed, MinimumSpeed, MaximumSpeed);
   if (velocity != before) body->SetVelocity(velocity);
 }
 

@@ -22,7 +22,8 @@ void Block::OnCollisionExit(const Collision& collision) {
 Routine Block::Hit(Vector3 relativeVelocity) {
   if (GameBreakManager* game = GameBreakManager::instance.get()) {
     int count = GameBreakManager::touch_count;
-    game->SetScore(GameBreakManager::is_touched ? GameBreakManager::kBlockScore * count : GameBreakManager::kBlockScore);
+    game->SetScore(GameBreakManager::is_touched ? GameBreakManager::kBlockScore * count
+                                                : GameBreakManager::kBlockScore);
   }
   GameBreakManager::is_touched = true;
   GameBreakManager::touch_count.get() += 1;

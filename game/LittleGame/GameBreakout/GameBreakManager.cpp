@@ -47,10 +47,8 @@ void GameBreakManager::Update() {
       break;
     case GameState::Playing: {
       const bool noBall = Object::FindObjectOfType<Ball>() == nullptr;
-      if (AllBlocksGone())
-        SwitchTo(GameState::Completed);
-      else if (noBall)
-        SwitchTo(GameState::Failed);
+      if (AllBlocksGone()) SwitchTo(GameState::Completed);
+      else if (noBall) SwitchTo(GameState::Failed);
       break;
     }
     case GameState::Completed:
@@ -75,22 +73,28 @@ void GameBreakManager::SwitchTo(GameState state) {
       DisplayText("");
       break;
     case GameState::Completed:
-      PlaySound(StartSound);
-      DisplayText(GameCompletedText);
-      if (GameObject* win = _objwin.get()) win->SetActive(true);
-      if (GameObject* main = _objmain.get()) main->SetActive(false);
-      if (UILabel* l = win_you_coin.get()) l->SetText(std::to_string(coin));
-      if (UILabel* l = win_you_score.get()) l->SetText(std::to_string(score));
+      ShowResults(StartSound, GameCompletedText, _objwin);
+      Write(win_you_coin, coin);
+      Write(win_you_score, score);
       EarnCoin();
       break;
     case GameState::Failed:
-      PlaySound(FailedSound);
-      DisplayText(GameFailedText);
-      if (GameObject* failure = _objfailue.get()) failure->SetActive(true);
-      if (GameObject* main = _objmain.get()) main->SetActive(false);
-      if (UILabel* l = failue_you_score.get()) l->SetText(std::to_string(score));
+      ShowResults(FailedSound, GameFailedText, _objfailue);
+      Write(failue_you_score, score);
       break;
   }
+}
+
+void GameBreakManager::ShowResults(const std::shared_ptr<AudioClip>& sound, const std::string& text,
+                                   const Ref<GameObject>& panel) {
+  PlaySound(sound);
+  DisplayText(text);
+  if (GameObject* shown = panel.get()) shown->SetActive(true);
+  if (GameObject* main = _objmain.get()) main->SetActive(false);
+}
+
+void GameBreakManager::Write(const Ref<UILabel>& label, int value) {
+  if (UILabel* l = label.get()) l->SetText(std::to_string(value));
 }
 
 void GameBreakManager::SetScore(int n) {
@@ -115,9 +119,9 @@ void GameBreakManager::InitData() {
 }
 
 void GameBreakManager::WriteLabels() {
-  if (UILabel* l = label_score.get()) l->SetText(std::to_string(score));
-  if (UILabel* l = label_best_score.get()) l->SetText(std::to_string(best_score));
-  if (UILabel* l = label_coin.get()) l->SetText(std::to_string(coin));
+  Write(label_score, score);
+  Write(label_best_score, best_score);
+  Write(label_coin, coin);
 }
 
 void GameBreakManager::EarnCoin() { LittleGameExit::PayCoins(coin); }

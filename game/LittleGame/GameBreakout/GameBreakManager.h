@@ -86,6 +86,10 @@ class GameBreakManager : public engine::Behaviour {
  private:
   void PlaySound(const std::shared_ptr<engine::AudioClip>& clip);
   void WriteLabels();
+  // The end of a game: its sound and text, its panel in place of the play panel.
+  void ShowResults(const std::shared_ptr<engine::AudioClip>& sound, const std::string& text,
+                   const engine::Ref<engine::GameObject>& panel);
+  static void Write(const engine::Ref<engine::UILabel>& label, int value);
   bool AllBlocksGone() const;
 
   LittleGameExit exit{LittleGameExit::AdsRule::Breakout, LittleGameExit::PayRule::Never};

@@ -1,7 +1,7 @@
 #include "LittleGame/GameBreakout/PlayMusic.h"
 
-#include "engine/core/GameObject.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/GameObject.h"
 #include "engine/time/Time.h"
 
 void PlayMusic::Start() {

@@ -1,7 +1,7 @@
 #include "LittleGame/GameBreakout/PlaySoundOnHit_Pitch.h"
 
-#include "engine/core/GameObject.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/GameObject.h"
 
 void PlaySoundOnHit_Pitch::OnCollisionEnter(const engine::Collision&) {
   pitch.get() += PitchStep;

@@ -1,7 +1,7 @@
 #include "LittleGame/GameBreakout/PlaySoundOnHit_Simple.h"
 
-#include "engine/core/GameObject.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/GameObject.h"
 #include "engine/time/Time.h"
 
 void PlaySoundOnHit_Simple::OnCollisionEnter(const engine::Collision&) {
