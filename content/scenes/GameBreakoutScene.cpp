@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "GameManager/AudioManager.h"
 #include "LittleGame/GameBreakout/Ball.h"
 #include "LittleGame/GameBreakout/Block.h"
 #include "LittleGame/GameBreakout/ChangeSize.h"
@@ -19,6 +20,7 @@
 #include "LittleGame/GameBreakout/RandomColor.h"
 #include "Util/CameraAdjust.h"
 #include "content/scenes/LittleGameScenes.h"
+#include "content/scenes/SceneParts.h"
 #include "content/ui/InterfaceArt.h"
 #include "content/ui/WidgetParts.h"
 #include "engine/anim/Animation.h"
@@ -330,11 +332,16 @@ void MakeBlocks(const Templates& t) {
 
 // ---- interface ----
 
+// A button with an icon and a caption; a press plays the button sound, then the game's handler.
 UIButton* Button(GameObject* parent, const std::string& name, const std::string& caption, Vector2 pos,
-                 const char* sprite, const char* icon, int depth) {
+                 const char* sprite, const char* icon, int depth, const Ref<Game>& game, void (*handler)(Game&)) {
   UIButton* b = UIFactory::Button(parent, name, pos, {200, 68}, {}, sprite, depth);
   Icon(b->gameObject(), "Icon", icon, {-66, 0}, 36, depth + 1);
   Text(b->gameObject(), "Caption", caption, {20, 0}, 22, true, depth + 1, Color::white);
+  On(b, game, [handler](Game& g, GameObject*) {
+    AudioManager::Click();
+    handler(g);
+  });
   return b;
 }
 
@@ -360,10 +367,9 @@ GameObject* Sheet(GameObject* uiRoot, const std::string& name, const std::string
 
 // A results panel's two ways on: another game, or back to the menu.
 void AgainAndBack(GameObject* sheet, const Ref<Game>& ref) {
-  On(Button(sheet, "Restart", "Play again", {0, -70}, "button_green", "arrow_right", 3), ref,
-     [](Game& g, GameObject*) { g.Restart(); });
-  On(Button(sheet, "Back", "Back", {0, -150}, "button_orange", "arrow_left", 3), ref,
-     [](Game& g, GameObject*) { g.BackTOSelectGameScene(); });
+  Button(sheet, "Restart", "Play again", {0, -70}, "button_green", "arrow_right", 3, ref, [](Game& g) { g.Restart(); });
+  Button(sheet, "Back", "Back", {0, -150}, "button_orange", "arrow_left", 3, ref,
+         [](Game& g) { g.BackTOSelectGameScene(); });
 }
 
 void MakeInterface(Game* game) {
@@ -376,7 +382,10 @@ void MakeInterface(Game* game) {
   UIEventListener::Get(UIFactory::Sprite(main, "Header", "panel", {0, 352}, {456, 84}, 1)->gameObject());
   UIButton* back = UIFactory::Button(main, "Back", {-184, 352}, {64, 60}, {}, "button_orange", 2);
   Icon(back->gameObject(), "Icon", "arrow_left", {0, 0}, 36, 3);
-  On(back, ref, [](Game& g, GameObject*) { g.BackTOSelectGameScene(); });
+  On(back, ref, [](Game& g, GameObject*) {
+    AudioManager::Click();
+    g.BackTOSelectGameScene();
+  });
   game->label_score = Counter(main, "Score", "Score", {-70, 352});
   game->label_best_score = Counter(main, "Best", "Best", {50, 352});
   GameObject* coins = Group(main, "Coins", {165, 352});
@@ -424,9 +433,14 @@ void BuildGameBreakout() {
   game->GameFailedText = "No balls left";
   game->StartSound = StartSound();
   game->FailedSound = FailedSound();
+  // The interface sounds and the music switch are the scene's AudioManager's; the music is the
+  // game's own, on the manager's music source, so that it slows down with the game clock.
+  MakeAudio("Sounds/MusicLoop");
+  AudioManager* sounds = GameObject::Find("AudioManager")->GetComponent<AudioManager>();
+  sounds->musicList.clear();
   auto* music = go->AddComponent<PlayMusic>();
   music->BackgroundMusic = Music();
-  music->_localAudio = GameObject::Create("Music", go->transform())->AddComponent<AudioSource>();
+  music->_localAudio = sounds->musicSource;
   MakeInterface(game);
 }
 

@@ -1,6 +1,8 @@
 #include "content/scenes/SceneList.h"
 
 #include "content/scenes/GameBreakoutScene.h"
+#include "content/scenes/GameMathScene.h"
+#include "content/scenes/GameMemoryScene.h"
 #include "content/scenes/LittleGameScenes.h"
 #include "content/scenes/RenderDemo.h"
 #include "content/scenes/RoomShells.h"
@@ -28,8 +30,8 @@ void RegisterScenes() {
   SceneRegistry::Register("Game2048", [] { BuildLittleGamePlaceholder(2); });
   SceneRegistry::Register("PianoScene", [] { BuildLittleGamePlaceholder(3); });
   SceneRegistry::Register("GameDrawLine", [] { BuildLittleGamePlaceholder(4); });
-  SceneRegistry::Register("GameMath", [] { BuildLittleGamePlaceholder(5); });
-  SceneRegistry::Register("GameMemory", [] { BuildLittleGamePlaceholder(6); });
+  SceneRegistry::Register("GameMath", BuildGameMath);
+  SceneRegistry::Register("GameMemory", BuildGameMemory);
   SceneRegistry::Register("GameBreakout", BuildGameBreakout);
   SceneRegistry::Register("GameCar", [] { BuildLittleGamePlaceholder(8); });
   SceneRegistry::Register("GameJump", [] { BuildLittleGamePlaceholder(9); });

@@ -18,6 +18,7 @@
 #include "LittleGame/GameBreakout/PlaySoundOnHit_Pitch.h"
 #include "LittleGame/GameBreakout/PowerUpBase.h"
 #include "LittleGame/LittleGameData.h"
+#include "LittleGameSceneFixture.h"
 #include "engine/ads/AdPlaceholder.h"
 #include "engine/ads/AdScript.h"
 #include "engine/ads/StandInAdService.h"
@@ -33,7 +34,6 @@
 #include "engine/testing/HarnessUi.h"
 #include "engine/time/Time.h"
 #include "engine/ui/widgets/UILabel.h"
-#include "game/GameFixture.h"
 
 namespace {
 
@@ -41,23 +41,13 @@ using namespace engine;
 using Game = GameBreakManager;
 using State = GameBreakManager::GameState;
 
-constexpr const char* kCoinKey = "GameData_current_coin";
 constexpr float kPlaneY = 0.5f;
 // A direction bent to the least share along z: (0.9, 0, 0.1).
 const float kBentLength = std::sqrt(0.9f * 0.9f + 0.1f * 0.1f);
 const float kBentShare = 0.1f / kBentLength;
 
-class GameBreakoutTest : public gametest::GameTest {
+class GameBreakoutTest : public littlegame::LittleGameSceneTest {
  protected:
-  void SetUp() override {
-    GameTest::SetUp();
-    StandInAdService::Get().ScriptInit({AdScript::Init::Complete, 0.0});
-    StandInAdService::Get().SetDefaultLoad({AdScript::Load::Ad, 0.0});
-    StandInVideoAdService::Get().ScriptInit({AdScript::Init::Complete, 0.0});
-    StandInVideoAdService::Get().SetDefaultLoad({AdScript::Load::Ad, 0.0});
-    Prefs::SetInt(kCoinKey, 100);
-  }
-
   // The scene after its first frame.
   void Open() {
     h().Load("GameBreakout");
@@ -282,9 +272,9 @@ TEST_F(GameBreakoutTest, AllBlocksGoneWinsAndPays) {
       ASSERT_EQ(game()->currentState, State::Playing);
     }
   EXPECT_EQ(game()->coin, 8);
-  EXPECT_EQ(Prefs::GetInt(kCoinKey, 0), 100) << "nothing is paid before the win";
+  EXPECT_EQ(Purse(), kPurse) << "nothing is paid before the win";
   ASSERT_TRUE(h().RunUntil([&] { return game()->currentState == State::Completed; }, 6));
-  EXPECT_EQ(Prefs::GetInt(kCoinKey, 0), 108);
+  EXPECT_EQ(Purse(), kPurse + 8);
   EXPECT_TRUE(Shown(game()->_objwin));
   EXPECT_FALSE(Shown(game()->_objfailue));
   EXPECT_FALSE(Shown(game()->_objmain));
@@ -293,7 +283,7 @@ TEST_F(GameBreakoutTest, AllBlocksGoneWinsAndPays) {
   EXPECT_EQ(Label(game()->FeedbackText), game()->GameCompletedText);
   EXPECT_EQ(Prefs::GetInt(Game::kBestKey, 0), game()->score);
   h().Step(30);
-  EXPECT_EQ(Prefs::GetInt(kCoinKey, 0), 108) << "paid once";
+  EXPECT_EQ(Purse(), kPurse + 8) << "paid once";
 }
 
 // Losing the last ball ends the game: the failure panel with the score, and the coins that
@@ -312,7 +302,7 @@ TEST_F(GameBreakoutTest, LastBallLostEndsTheGameUnpaid) {
   EXPECT_EQ(Label(game()->failue_you_score), "5");
   EXPECT_EQ(Label(game()->FeedbackText), game()->GameFailedText);
   h().Step(30);
-  EXPECT_EQ(Prefs::GetInt(kCoinKey, 0), 100);
+  EXPECT_EQ(Purse(), kPurse);
   EXPECT_EQ(game()->currentState, State::Failed);
 }
 
@@ -338,7 +328,7 @@ TEST_F(GameBreakoutTest, WinAndLossInOneFrameShowOnePanel) {
   EXPECT_TRUE(Shown(game()->_objwin));
   EXPECT_FALSE(Shown(game()->_objfailue));
   EXPECT_EQ(Label(game()->FeedbackText), game()->GameCompletedText);
-  EXPECT_EQ(Prefs::GetInt(kCoinKey, 0), 101);
+  EXPECT_EQ(Purse(), kPurse + 1);
 }
 
 // A slow-motion power-up caught by the paddle, in its middle or at its very edge, eases the game
@@ -468,15 +458,11 @@ TEST_F(GameBreakoutTest, BackTriesTwoAdvertisementsARunAndNeverPays) {
     h().Step(20);
     Launch(0, 0);
     Hit(BlockAt(0, 1));
-    ASSERT_TRUE(engine::testing::TapWidget(h(), "UI Root/GameMain/Back"));
+    ASSERT_TRUE(Tap("UI Root/GameMain/Back"));
     EXPECT_EQ(LittleGameData::Game_BreakOut_Ads_Num, std::min(visit, 2));
-    if (visit <= 2) {
-      ASSERT_NE(AdPlaceholder::Showing(), nullptr) << "an interstitial";
-      AdPlaceholder::Showing()->Close();
-    } else {
-      EXPECT_EQ(AdPlaceholder::Showing(), nullptr);
-    }
-    ASSERT_TRUE(h().RunUntil([] { return SceneManager::ActiveSceneName() == "SelectLittleGameScene"; }, 3));
-    EXPECT_EQ(Prefs::GetInt(kCoinKey, 0), 100);
+    bool advertised = false;
+    ASSERT_TRUE(ReachesMenu(&advertised));
+    EXPECT_EQ(advertised, visit <= 2);
+    EXPECT_EQ(Purse(), kPurse);
   }
 }
