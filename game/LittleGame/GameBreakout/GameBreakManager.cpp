@@ -16,7 +16,7 @@
 
 using namespace engine;
 
-void GameBreakManager::Awake() { instance = Ref<GameBreakManager>(this); }
+void GameBreakManager::Awake() { instance.Set(this); }
 
 void GameBreakManager::Start() {
   // A slow motion cut short by leaving or reloading the scene leaves neither its clock nor its
@@ -34,7 +34,10 @@ void GameBreakManager::Start() {
   InitData();
 }
 
-void GameBreakManager::OnDestroy() { Time::SetTimeScale(1); }
+void GameBreakManager::OnDestroy() {
+  instance.Clear(this);
+  Time::SetTimeScale(1);
+}
 
 void GameBreakManager::Update() {
   switch (currentState) {

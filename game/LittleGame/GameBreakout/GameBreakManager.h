@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "LittleGame/LittleGameExit.h"
+#include "Utilities/SceneLinks.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Object.h"
 #include "engine/core/ProcessStatic.h"
@@ -56,7 +57,7 @@ class GameBreakManager : public engine::Behaviour {
   int coin = 0, score = 0, best_score = 0;
 
   // The scene's controller; empty once its scene has gone.
-  static inline engine::Ref<GameBreakManager> instance;
+  static inline Link<GameBreakManager> instance;
   // The combo: running, and blocks hit in it. Both live for the process, across reloads.
   static inline engine::ProcessStatic<bool> is_touched{false};
   static inline engine::ProcessStatic<int> touch_count{0};
