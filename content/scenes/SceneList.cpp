@@ -1,6 +1,7 @@
 #include "content/scenes/SceneList.h"
 
 #include "content/scenes/Game2048Scene.h"
+#include "content/scenes/GameBreakoutScene.h"
 #include "content/scenes/GameMathScene.h"
 #include "content/scenes/GameMemoryScene.h"
 #include "content/scenes/LittleGameScenes.h"
@@ -34,7 +35,7 @@ void RegisterScenes() {
   SceneRegistry::Register("GameDrawLine", [] { BuildLittleGamePlaceholder(4); });
   SceneRegistry::Register("GameMath", BuildGameMath);
   SceneRegistry::Register("GameMemory", BuildGameMemory);
-  SceneRegistry::Register("GameBreakout", [] { BuildLittleGamePlaceholder(7); });
+  SceneRegistry::Register("GameBreakout", BuildGameBreakout);
   SceneRegistry::Register("GameCar", [] { BuildLittleGamePlaceholder(8); });
   SceneRegistry::Register("GameJump", [] { BuildLittleGamePlaceholder(9); });
   SceneRegistry::Register("RenderDemo", BuildRenderDemo);
