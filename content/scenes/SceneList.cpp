@@ -1,5 +1,6 @@
 #include "content/scenes/SceneList.h"
 
+#include "content/scenes/GameDrawLineScene.h"
 #include "content/scenes/GameMathScene.h"
 #include "content/scenes/GameMemoryScene.h"
 #include "content/scenes/LittleGameScenes.h"
@@ -28,7 +29,7 @@ void RegisterScenes() {
   SceneRegistry::Register("MusicGame", [] { BuildLittleGamePlaceholder(1); });
   SceneRegistry::Register("Game2048", [] { BuildLittleGamePlaceholder(2); });
   SceneRegistry::Register("PianoScene", [] { BuildLittleGamePlaceholder(3); });
-  SceneRegistry::Register("GameDrawLine", [] { BuildLittleGamePlaceholder(4); });
+  SceneRegistry::Register("GameDrawLine", BuildGameDrawLine);
   SceneRegistry::Register("GameMath", BuildGameMath);
   SceneRegistry::Register("GameMemory", BuildGameMemory);
   SceneRegistry::Register("GameBreakout", [] { BuildLittleGamePlaceholder(7); });
