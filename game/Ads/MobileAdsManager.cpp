@@ -45,7 +45,7 @@ void MobileAdsManager::Awake() {
     return;
   }
   engine::Object::DontDestroyOnLoad(gameObject());
-  Instance = this;
+  Instance.Set(this);
   engine::World::Get().GetSystem<MobileAdsSceneWatch>();
 
   if (BannerId.empty()) BannerId = engine::Settings::GetString("ads.bannerUnitId");
@@ -64,6 +64,8 @@ void MobileAdsManager::Awake() {
 
   InitVideoAds();
 }
+
+void MobileAdsManager::OnDestroy() { Instance.Clear(this); }
 
 void MobileAdsManager::Update() {
   if (IsInterstitialClosed) {

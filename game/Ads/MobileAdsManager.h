@@ -27,6 +27,7 @@
 #include <optional>
 #include <string>
 
+#include "Utilities/SceneLinks.h"
 #include "engine/ads/AdError.h"
 #include "engine/ads/AdRequest.h"
 #include "engine/ads/BannerView.h"
@@ -60,7 +61,7 @@ class MobileAdsManager : public engine::Behaviour,
   std::string BannerId;
   std::string InterstitalId;
   std::string RewardAdId;
-  static inline engine::Ref<MobileAdsManager> Instance;
+  static inline Link<MobileAdsManager> Instance;
   engine::Event<> InterstitialClosed;
   engine::Event<> RewardAdClosed;
   std::string NextSceneName;
@@ -130,6 +131,7 @@ class MobileAdsManager : public engine::Behaviour,
   void OnSceneActivated();
 
   void Awake() override;
+  void OnDestroy() override;
   void Update() override;
 
  private:

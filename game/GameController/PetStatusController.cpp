@@ -5,12 +5,12 @@
 #include <optional>
 #include <vector>
 
-#include "GameController/PetStatusDisplays.h"
 #include "GameController/SceneStatusController.h"
 #include "GameData/GameData.h"
 #include "GameData/PetData.h"
 #include "GameManager/GameSaveManager.h"
 #include "Utilities/GamedataValue.h"
+#include "Utilities/SceneLinks.h"
 #include "engine/core/Log.h"
 
 using engine::Cat;
@@ -49,7 +49,12 @@ int ClampMinutes(int64_t minutes) {
 
 void PetStatusController::Awake() {
   if (!TakeSingleton()) return;
-  ProgressDisplays::petStatus.Set(this);
+  SceneLinks::needsSleep.Set(this);
+}
+
+void PetStatusController::OnDestroy() {
+  KeptComponent::OnDestroy();
+  SceneLinks::needsSleep.Clear(this);
 }
 
 void PetStatusController::Start() { StartRoutine("CheckValueReduce", CheckValueReduce()); }
@@ -63,18 +68,18 @@ void PetStatusController::ChangeNeed(Need need, float num, bool is_firstload) {
   if (!data) return;
   using Get = float (PetData::*)() const;
   using Change = void (PetData::*)(float);
-  using Bar = void (PetStatusDisplays::NeedBars::*)(float, bool);
+  using Bar = void (SceneLinks::NeedBars::*)(float, bool);
   struct Route {
     Get get;
     Change change;
     Bar bar;
   };
   static const Route kRoutes[] = {
-      {&PetData::GetPetDataDefault, &PetData::ChangeDataDefault, &PetStatusDisplays::NeedBars::ChangeLabeldefault},
-      {&PetData::GetPetDataEat, &PetData::ChangeDataEat, &PetStatusDisplays::NeedBars::ChangeLabelEat},
-      {&PetData::GetPetDataSleep, &PetData::ChangeDataSleep, &PetStatusDisplays::NeedBars::ChangeLabelSleep},
-      {&PetData::GetPetDataHappy, &PetData::ChangeDataHappy, &PetStatusDisplays::NeedBars::ChangeLabelHappy},
-      {&PetData::GetPetDataPee, &PetData::ChangeDataPee, &PetStatusDisplays::NeedBars::ChangeLabelPee},
+      {&PetData::GetPetDataDefault, &PetData::ChangeDataDefault, &SceneLinks::NeedBars::ChangeLabeldefault},
+      {&PetData::GetPetDataEat, &PetData::ChangeDataEat, &SceneLinks::NeedBars::ChangeLabelEat},
+      {&PetData::GetPetDataSleep, &PetData::ChangeDataSleep, &SceneLinks::NeedBars::ChangeLabelSleep},
+      {&PetData::GetPetDataHappy, &PetData::ChangeDataHappy, &SceneLinks::NeedBars::ChangeLabelHappy},
+      {&PetData::GetPetDataPee, &PetData::ChangeDataPee, &SceneLinks::NeedBars::ChangeLabelPee},
   };
   const Route& route = kRoutes[static_cast<int>(need)];
 
@@ -89,7 +94,7 @@ void PetStatusController::ChangeNeed(Need need, float num, bool is_firstload) {
   } else if (gain > 0) {
     Log::Warning("[PetStatusController] a need rose but there is no SceneStatusController to pay its experience");
   }
-  if (auto* hud = PetStatusDisplays::hud.get()) (hud->*route.bar)(new_value, is_firstload);
+  if (auto* hud = SceneLinks::hudNeedBars.get()) (hud->*route.bar)(new_value, is_firstload);
 }
 
 void PetStatusController::ChangeCurrentPetDataDefult(float num, bool is_firstload) {
@@ -165,26 +170,26 @@ int PetStatusController::SurplusMinutes(std::string_view saved, const ExitTimeSt
 // ---- sleep ----
 
 void PetStatusController::ChangeSleepStatus(bool is_sleep) {
-  if (auto* pet = PetStatusDisplays::pet.get()) pet->ChangeZZZVisible(is_sleep);
+  if (auto* pet = SceneLinks::pet.get()) pet->ChangeZZZVisible(is_sleep);
   PetData* data = Needs("sleep");
   if (data) data->SetPetSleep(is_sleep);
-  if (auto* hud = PetStatusDisplays::hud.get()) hud->ChangeSleepButtonStatus(GetIsSleep());
+  if (auto* hud = SceneLinks::hudNeedBars.get()) hud->ChangeSleepButtonStatus(GetIsSleep());
 }
 
 void PetStatusController::ChangeSleepStatus() {
   // The sleepy bubble stays off for the run once the player has used the toggle, also when the
   // scene has no bubble panel to tell.
-  if (auto* bubbles = PetStatusDisplays::needBubbles.get()) {
+  if (auto* bubbles = SceneLinks::needBubbles.get()) {
     bubbles->SetSleepIsHide(true);
   } else {
     GamedataValue::sleep_alerm_can_hide = true;
   }
   if (GetIsSleep()) {
     ChangeSleepStatus(false);
-    if (auto* pet = PetStatusDisplays::pet.get()) pet->Exit_Sleep();
+    if (auto* pet = SceneLinks::pet.get()) pet->Exit_Sleep();
   } else {
     ChangeSleepStatus(true);
-    if (auto* pet = PetStatusDisplays::pet.get()) pet->Enter_Sleep();
+    if (auto* pet = SceneLinks::pet.get()) pet->Enter_Sleep();
   }
 }
 
@@ -196,11 +201,11 @@ bool PetStatusController::GetIsSleep() const {
 // ---- the meal ----
 
 void PetStatusController::ChangePetToEat() {
-  if (auto* pet = PetStatusDisplays::pet.get()) pet->Enter_Eat();
+  if (auto* pet = SceneLinks::pet.get()) pet->Enter_Eat();
 }
 
 void PetStatusController::ChangePetToEndEat() {
-  if (auto* pet = PetStatusDisplays::pet.get()) pet->Exit_Eat();
+  if (auto* pet = SceneLinks::pet.get()) pet->Exit_Eat();
   pet_to_eat = false;
 }
 

@@ -4,7 +4,7 @@
 // time in every scene (sleep rises instead while the pet sleeps); the time the game was closed
 // is caught up once per process at the first room; every frame the need status of the current
 // room is decided. The HUD, the pet and the need bubbles are told only while they exist (see
-// PetStatusDisplays).
+// SceneLinks).
 //
 // Scenes hold it with the other progress keepers; the first one lives for the whole run (see
 // KeptComponent). Its thresholds and rates are scene values (see the content's builder); the
@@ -17,12 +17,12 @@
 
 #include <string_view>
 
-#include "GameController/ProgressDisplays.h"
 #include "GameManager/ExitTimeStamp.h"
 #include "Utilities/KeptComponent.h"
+#include "Utilities/SceneLinks.h"
 #include "engine/time/Routine.h"
 
-class PetStatusController : public KeptComponent<PetStatusController>, public ProgressDisplays::SleepStatus {
+class PetStatusController : public KeptComponent<PetStatusController>, public SceneLinks::SleepSwitch {
  public:
   // The need status of the current room. WANTPEE is never set.
   enum class EnumStatus : int {
@@ -64,6 +64,7 @@ class PetStatusController : public KeptComponent<PetStatusController>, public Pr
 
   // Takes the singleton and answers the progress controller's wake calls.
   void Awake() override;
+  void OnDestroy() override;
   // The kept controller's first frame: starts the minute routine.
   void Start() override;
   // CheckPetStatus.

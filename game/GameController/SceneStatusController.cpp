@@ -4,10 +4,10 @@
 #include <cstdint>
 #include <limits>
 
-#include "GameController/ProgressDisplays.h"
 #include "GameController/RoomSceneTable.h"
 #include "GameData/GameData.h"
 #include "GameManager/GameSaveManager.h"
+#include "Utilities/SceneLinks.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/device/Screen.h"
@@ -108,7 +108,7 @@ void SceneStatusController::ChangeCurrentLevel() {
   } else {
     Log::Warning(Cat("[SceneStatusController] the level table has no reward for level ", completed));
   }
-  if (auto* popup = ProgressDisplays::upgradePopup.get()) popup->ShowLevelUp();
+  if (auto* popup = SceneLinks::upgradePopup.get()) popup->ShowLevelUp();
 }
 
 void SceneStatusController::InitCurrentLevel() {
@@ -129,7 +129,7 @@ void SceneStatusController::ChangeScene(EnumSceneStatus status) {
   GameData* data = Data("room change");
   if (!data) return;
   const int id = static_cast<int>(status);
-  data->SetCurrentSceneId(id);
+  SaveCurrentRoom(id);
   std::string scene;
   if (RoomSceneTable::IsRoom(id)) {
     _CurrentScene = status;
@@ -139,22 +139,37 @@ void SceneStatusController::ChangeScene(EnumSceneStatus status) {
   engine::SceneManager::LoadScene(scene);
 }
 
+bool SceneStatusController::SaveStartRoom(const std::string& scene) {
+  const int id = RoomSceneTable::GetRoomId(scene);
+  if (id == 0) return false;
+  SaveCurrentRoom(id);
+  return true;
+}
+
+void SceneStatusController::SaveCurrentRoom(int id) {
+  if (GameData* data = GameData::GetSingleton()) {
+    data->SetCurrentSceneId(id);
+  } else if (GameSaveManager* save = GameSaveManager::Instance()) {
+    save->SaveCurrentSceneId(id);
+  }
+}
+
 void SceneStatusController::TellCoin(int coin) {
-  for (auto* slot : {&ProgressDisplays::shopButtonCoin, &ProgressDisplays::hudCoin, &ProgressDisplays::foodShopCoin,
-                     &ProgressDisplays::sceneShopCoin})
+  for (auto* slot :
+       {&SceneLinks::shopButtonCoin, &SceneLinks::hudCoin, &SceneLinks::foodShopCoin, &SceneLinks::sceneShopCoin})
     if (auto* display = slot->get()) display->ChangeCurrentCoin(coin);
 }
 
 void SceneStatusController::TellExp(float current, float max) {
-  for (auto* slot : {&ProgressDisplays::levelPanelExp, &ProgressDisplays::hudExp})
+  for (auto* slot : {&SceneLinks::levelPanelExp, &SceneLinks::hudExp})
     if (auto* display = slot->get()) display->ChangeCurrentProExp(current, max);
 }
 
 void SceneStatusController::TellLevel(int level) {
-  for (auto* slot : {&ProgressDisplays::levelPanelLevel, &ProgressDisplays::hudLevel})
+  for (auto* slot : {&SceneLinks::levelPanelLevel, &SceneLinks::hudLevel})
     if (auto* display = slot->get()) display->ChangeCurrentLevel(level);
 }
 
 void SceneStatusController::WakePet() {
-  if (auto* pet = ProgressDisplays::petStatus.get()) pet->ChangeSleepStatus(false);
+  if (auto* pet = SceneLinks::needsSleep.get()) pet->ChangeSleepStatus(false);
 }

@@ -13,7 +13,7 @@ void AudioManager::Awake() {
     engine::Object::Destroy(gameObject());
     return;
   }
-  instance = this;
+  instance.Set(this);
   if (playMusic && !musicList.empty() && musicSource) {
     musicSource->SetVolume(musicVolume);
     musicSource->SetClip(musicList.front());
@@ -22,6 +22,8 @@ void AudioManager::Awake() {
   engine::AudioListener::SetVolume(sfxVolume);
   InitVolume();
 }
+
+void AudioManager::OnDestroy() { instance.Clear(this); }
 
 void AudioManager::_PlaySound(const std::shared_ptr<engine::AudioClip>& clip, bool IsOneShot) {
   if (!soundSource) return;

@@ -11,6 +11,7 @@
 #include <memory>
 #include <vector>
 
+#include "Utilities/SceneLinks.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Behaviour.h"
@@ -20,7 +21,7 @@
 class AudioManager : public engine::Behaviour {
  public:
   // The current scene's sound component; empty once its scene has gone.
-  static inline engine::Ref<AudioManager> instance;
+  static inline Link<AudioManager> instance;
   // The volumes last set.
   static inline engine::ProcessStatic<float> musicVolume{0.75f};
   static inline engine::ProcessStatic<float> sfxVolume{0.75f};
@@ -38,6 +39,7 @@ class AudioManager : public engine::Behaviour {
   // A second AudioManager in a scene removes its whole object; the first one starts the music
   // and applies the saved switches.
   void Awake() override;
+  void OnDestroy() override;
 
   // Plays an effect on the shared source: a one-shot on top of whatever it plays, or else as the
   // source's clip, cutting off the effect that was playing. Nothing without the source.

@@ -6,9 +6,9 @@
 #include "GameController/PetStatusController.h"
 #include "GameData/GameData.h"
 #include "GameManager/AudioManager.h"
-#include "Pet/PetSceneLinks.h"
-#include "UIManager/UIController.h"
 #include "UIManager/CameraControl.h"
+#include "UIManager/UIController.h"
+#include "Utilities/SceneLinks.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -60,8 +60,8 @@ float Now() { return static_cast<float>(Time::time()); }
 // ---- lifecycle ----
 
 void PetControl::Awake() {
-  Instance = this;
-  PetStatusDisplays::pet.Set(this);
+  Instance.Set(this);
+  SceneLinks::pet.Set(this);
   PetTrans = transform();
   PetAni = GetComponentInChildren<engine::Animator>(true);
   PetAgent = GetComponent<engine::NavMeshAgent>();
@@ -72,6 +72,11 @@ void PetControl::Awake() {
       break;
     }
   }
+}
+
+void PetControl::OnDestroy() {
+  Instance.Clear(this);
+  SceneLinks::pet.Clear(this);
 }
 
 void PetControl::Start() {
@@ -128,7 +133,7 @@ bool PetControl::CheckCanTouch() const {
   if (UIController::IsMouseOverUI()) return false;
   if (CurrenScene == SceneType::AR) return false;
   if (const PetStatusController* needs = PetStatusController::GetSingleton(); needs && needs->GetIsSleep()) return false;
-  if (const auto* ball = PetSceneLinks::ballToy.get(); ball && (ball->Ball_is_Double() || ball->is_move_ball()))
+  if (const auto* ball = SceneLinks::ballToy.get(); ball && (ball->Ball_is_Double() || ball->is_move_ball()))
     return false;
   switch (CurrentState) {
     case PetState::Interactive:
@@ -307,14 +312,14 @@ void PetControl::Enter_Drag() {
   CurrentState = PetState::Drag;
   is_drag = true;
   if (CameraControl* cam = CameraControl::Instance.get()) {
-    cam->CanMoveCamera = false;
+    cam->SetCanMoveCamera(false);
   } else {
     Log::Warning("[PetControl] the room has no room camera to hold while dragging");
   }
   if (PetAni) PetAni->SetBool("ActionDrag", true);
   PlayClip(DragAudio);
   if (GameDataSpace::GameData::IsGuide) {
-    if (auto* guide = PetSceneLinks::dragGuide.get()) guide->Hide();
+    if (auto* guide = SceneLinks::dragGuide.get()) guide->Hide();
   }
 }
 
@@ -333,7 +338,7 @@ void PetControl::Exit_Drag() {
   if (PetAni) PetAni->SetBool("ActionDrag", false);
   is_drag = false;
   Enter_Idle();
-  if (CameraControl* cam = CameraControl::Instance.get()) cam->CanMoveCamera = true;
+  if (CameraControl* cam = CameraControl::Instance.get()) cam->SetCanMoveCamera(true);
 }
 
 // ---- the close-up ----
@@ -345,27 +350,21 @@ void PetControl::Enter_Interactive() {
   CurrentState = PetState::Interactive;
   CanInteractive = false;
   if (InRoomWithFloor()) {
-    if (auto* hud = PetSceneLinks::hud.get()) hud->SetDownButtonState(false);
+    if (auto* hud = SceneLinks::hudCloseUp.get()) hud->SetDownButtonState(false);
     TurnToCamera(0.5f);
   }
   if (CameraControl* control = CameraControl::Instance.get()) {
-    control->CanMoveCamera = false;
-    engine::Camera* cam = engine::Camera::main();
-    if (cam) {
-      CameraTrans = cam->transform();
-      // Already in the close-up (from sleep or a meal): the room view saved before stays.
-      if (!camera_saved_) {
-        CameraPos = CameraTrans->position();
-        CameraRot = CameraTrans->rotation();
-        camera_saved_ = true;
-      }
-      const Vector3 p = transform()->position();
-      const float back = CurrenScene == SceneType::InDoor ? 4.5f : 3.5f;
-      engine::GameObject* camObj = cam->gameObject();
-      engine::Tween::Kill(camObj);
-      engine::Tween::Move(camObj, Vector3(p.x, 2, p.z - back), 0.6f);
-      engine::Tween::Rotate(camObj, Vector3(15, 0, 0), 0.6f);
+    control->SetCanMoveCamera(false);
+    CameraTrans = control->CameraTrans;
+    // Already in the close-up (from sleep or a meal): the room view saved before stays.
+    if (!camera_saved_) {
+      CameraPos = control->CameraPosition();
+      CameraRot = control->CameraRotation();
+      camera_saved_ = true;
     }
+    const Vector3 p = transform()->position();
+    const float back = CurrenScene == SceneType::InDoor ? 4.5f : 3.5f;
+    control->GlideTo(Vector3(p.x, 2, p.z - back), Vector3(15, 0, 0), 0.6f);
   }
   SetTalkBack(TalkState::Restart);
 }
@@ -384,7 +383,7 @@ void PetControl::Update_Interactive() {
       InteracName = go->name;
     }
     if (InRoomWithFloor()) {
-      if (auto* hud = PetSceneLinks::hud.get()) hud->HideInteractGuide();
+      if (auto* hud = SceneLinks::hudCloseUp.get()) hud->HideInteractGuide();
     }
     return;
   }
@@ -426,11 +425,9 @@ void PetControl::Update_Interactive() {
 
 void PetControl::Exit_Interactive() {
   SetTalkBack(TalkState::Stop);
-  if (camera_saved_ && CameraTrans) {
-    engine::GameObject* camObj = CameraTrans->gameObject();
-    engine::Tween::Kill(camObj);
-    engine::Tween::Move(camObj, CameraPos, 0.6f);
-    engine::Tween::Rotate(camObj, engine::EulerAngles(CameraRot), 0.6f);
+  CameraControl* control = CameraControl::Instance.get();
+  if (camera_saved_ && control) {
+    control->GlideTo(CameraPos, engine::EulerAngles(CameraRot), 0.6f);
     Invoke(kDelayShowUI, 0.7f, [this] { DelayShowUI(); });
   } else {
     camera_saved_ = false;
@@ -441,11 +438,11 @@ void PetControl::Exit_Interactive() {
 void PetControl::DelayShowUI() {
   camera_saved_ = false;
   if (CameraControl* cam = CameraControl::Instance.get()) {
-    cam->CanMoveCamera = true;
+    cam->SetCanMoveCamera(true);
   } else {
     Log::Warning("[PetControl] the room has no room camera to give panning back to");
   }
-  if (auto* hud = PetSceneLinks::hud.get()) {
+  if (auto* hud = SceneLinks::hudCloseUp.get()) {
     hud->SetDownButtonState(true);
   } else if (InRoomWithFloor()) {
     Log::Warning("[PetControl] the room has no HUD to give its buttons back");
@@ -475,7 +472,7 @@ void PetControl::Exit_Sleep() {
 void PetControl::Enter_Eat() {
   CurrentState = PetState::Eat;
   SetTalkBack(TalkState::Pause);
-  if (auto* bar = PetSceneLinks::kitchenBar.get()) {
+  if (auto* bar = SceneLinks::kitchenBar.get()) {
     bar->PetCanEat();
   } else {
     Log::Warning("[PetControl] the scene has no kitchen bar to start the meal");
@@ -573,7 +570,7 @@ void PetControl::Exit_ToyFrisbee() {
 void PetControl::Enter_ToyTopBall(Vector3 playerPosition) {
   CurrentState = PetState::ToyTopBall;
   if (CameraControl* cam = CameraControl::Instance.get()) {
-    cam->CanMoveCamera = false;
+    cam->SetCanMoveCamera(false);
   } else {
     Log::Warning("[PetControl] the room has no room camera to hold during the heading game");
   }
@@ -620,7 +617,7 @@ void PetControl::PlayActionTopBall() {
 }
 
 void PetControl::Exit_ToyTopBall() {
-  if (CameraControl* cam = CameraControl::Instance.get()) cam->CanMoveCamera = true;
+  if (CameraControl* cam = CameraControl::Instance.get()) cam->SetCanMoveCamera(true);
   Enter_Idle();
 }
 

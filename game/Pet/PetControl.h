@@ -9,16 +9,16 @@
 // close-up, the drag and ball play first stop a running walk. The waits (the start run's 0.5 s,
 // the tap window's 0.2 s, the close-up exit's 0.7 s) run on game time.
 //
-// Objects of other parts are reached through PetSceneLinks, PetStatusController, CameraControl
+// Objects of other parts are reached through SceneLinks, PetStatusController, CameraControl
 // and AudioManager, and only while they exist; where the room should have held one, its absence
 // is logged.
 
 #include <memory>
 #include <string>
 
-#include "GameController/PetStatusDisplays.h"
 #include "GameController/SceneStatusController.h"
 #include "Pet/PetTalkBack.h"
+#include "Utilities/SceneLinks.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Math.h"
@@ -30,7 +30,7 @@ class NavMeshAgent;
 class GameObject;
 }  // namespace engine
 
-class PetControl : public engine::Behaviour, public PetStatusDisplays::Pet {
+class PetControl : public engine::Behaviour, public SceneLinks::Pet {
  public:
   enum class PetState : int {
     Idle = 0,
@@ -50,26 +50,43 @@ class PetControl : public engine::Behaviour, public PetStatusDisplays::Pet {
   using AudioClipPtr = std::shared_ptr<engine::AudioClip>;
 
   // The current scene's pet; empty once its scene has gone.
-  static inline engine::Ref<PetControl> Instance;
+  static inline Link<PetControl> Instance;
 
-  PetState CurrentState = PetState::Idle;
-  SceneType CurrenScene = SceneType::InDoor;
-  engine::Ref<engine::Transform> Floor;  // its box collider bounds wandering
-  engine::Ref<engine::Transform> PetTrans;
-  engine::Ref<engine::Transform> PlayerStartTarget;
-  AudioClipPtr _gameload;
+  // ---- set by the scene: the breed model's own values, then the spawner's ----
+  AudioClipPtr _gameload;  // played when the start run begins
   AudioClipPtr DragAudio, MoveAudio, RunAudio;
   AudioClipPtr touch_click, touch_doublqclick;
   AudioClipPtr touch_Head, touch_Belly, touch_LeftFeet, touch_RightFeet;
   AudioClipPtr touch_Turn, touch_Roll, touch_Up, touch_Down;
   AudioClipPtr Toy_ToyFrisbee;
+  engine::Ref<engine::GameObject> zzz_obj;  // the sleep mark
+  engine::Vector3 TopBallOffset{0, 0, 0};   // read by the heading game
+  SceneType CurrenScene = SceneType::InDoor;
+  engine::Ref<engine::Transform> Floor;  // its box collider bounds wandering
+  engine::Ref<engine::Transform> PlayerStartTarget;
   engine::Ref<engine::GameObject> Frisbee;  // the frisbee in the pet's mouth
+
+  // ---- found on the model at creation ----
+  engine::Ref<engine::Transform> PetTrans;
   engine::Ref<engine::Animator> PetAni;
   engine::Ref<engine::NavMeshAgent> PetAgent;
   engine::Ref<engine::Component> repeatSet;  // the talk-back (a PetTalkBack), when the model has one
+
+  // ---- the pet's state, changed as it plays ----
+  PetState CurrentState = PetState::Idle;
+  // Idle and walks.
   float IdleTime = 0;
-  engine::Vector3 randomposition{0, 0, 0};
-  float currentRotate = 0;
+  engine::Vector3 randomposition{0, 0, 0};  // the last wander probe point
+  float currentRotate = 0;                  // the smoothed turn fed to the animator
+  // The current press, and the floor taps of the tap window.
+  bool is_drag = false;
+  bool touch_is_pet = false;
+  float begin_time = 0;
+  engine::Vector3 begin{0, 0, 0};
+  engine::Vector3 TouchPos{0, 0, 0};
+  int tap_count = 0;
+  // The close-up: the pending press on the pet, and the room view to return to (the camera
+  // itself is moved through CameraControl).
   engine::Vector3 InteracPos{0, 0, 0};
   float InteracTime = 0;
   bool CanInteractive = false;
@@ -77,9 +94,10 @@ class PetControl : public engine::Behaviour, public PetStatusDisplays::Pet {
   engine::Vector3 CameraPos{0, 0, 0};
   engine::Quaternion CameraRot{1, 0, 0, 0};
   engine::Ref<engine::Transform> CameraTrans;
-  engine::Ref<engine::GameObject> zzz_obj;  // the sleep mark
+  // The door walk.
   SceneStatusController::EnumSceneStatus scene_other = SceneStatusController::EnumSceneStatus::Scene_Indoor;
   bool IsFirstReach = true;
+  // The toys' flows.
   engine::Vector3 ToyBallPos{0, 0, 0};
   engine::Vector3 ToyFrisbeePos{0, 0, 0};
   int ToyFrisbeeStep = 0;
@@ -87,21 +105,15 @@ class PetControl : public engine::Behaviour, public PetStatusDisplays::Pet {
   float time_add1 = 0;
   engine::Vector3 end_back_pos{0, 0, 0};
   engine::Vector3 TopBallPos{0, 0, 0};
-  engine::Vector3 TopBallOffset{0, 0, 0};  // read by the heading game
   int TopBallType = 0;
   float waitTime = 0;
   bool CanTopBall = false;
-  bool is_drag = false;
-  bool touch_is_pet = false;
-  float begin_time = 0;
-  engine::Vector3 begin{0, 0, 0};
-  engine::Vector3 TouchPos{0, 0, 0};
-  int tap_count = 0;
 
   // Runs after the room controller, whose first frame may already have put the pet to sleep.
   int ExecutionOrder() const override { return 100; }
   // Publishes the pet; takes the animator from the children, the agent and talk-back from itself.
   void Awake() override;
+  void OnDestroy() override;
   // The first frame per scene kind: the start run, or the close-up in the kitchen and bedroom.
   void Start() override;
   void Update() override;
@@ -122,7 +134,7 @@ class PetControl : public engine::Behaviour, public PetStatusDisplays::Pet {
   void Exit_Eat() override;
   // The close-up and leaving it (the HUD's exit button).
   void Enter_Interactive();
-  void Exit_Interactive();
+  void Exit_Interactive() override;
   void Enter_ToyBall();
   void ActionToyBall();
   void Exit_ToyBall();

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "Pet/PetSceneLinks.h"
+#include "Utilities/SceneLinks.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/nav/NavMeshAgent.h"
@@ -56,7 +56,7 @@ void PlayerChangeSet::ChangePlayerDogAll(const std::string& dogName, const std::
     return;
   }
   pet->CurrenScene = SceneType;
-  if (auto* bubbles = PetSceneLinks::needBubbles.get()) {
+  if (auto* bubbles = SceneLinks::needBubbles.get()) {
     if (engine::Transform* head = model->transform()->Find("Object/Heard")) bubbles->SetHeadPosition(head);
   }
   auto enableAgent = [&] {
@@ -65,7 +65,7 @@ void PlayerChangeSet::ChangePlayerDogAll(const std::string& dogName, const std::
   switch (SceneType) {
     case PetControl::SceneType::AR:
       model->transform()->SetLocalScale({3, 3, 3});
-      if (auto* touch = PetSceneLinks::petTouch.get()) {
+      if (auto* touch = SceneLinks::petTouch.get()) {
         touch->SetPet(model);
       } else {
         Log::Warning("[PlayerChangeSet] the camera view has no touch handler for the pet");
@@ -75,7 +75,7 @@ void PlayerChangeSet::ChangePlayerDogAll(const std::string& dogName, const std::
       pet->PlayerStartTarget = PlayerStartTarget;
       pet->Floor = Floor;
       enableAgent();
-      if (auto* frisbee = PetSceneLinks::frisbeeToy.get()) {
+      if (auto* frisbee = SceneLinks::frisbeeToy.get()) {
         frisbee->SetDogFrisbee(pet->Frisbee.get());
       } else {
         Log::Warning("[PlayerChangeSet] the garden has no frisbee toy");
@@ -86,12 +86,12 @@ void PlayerChangeSet::ChangePlayerDogAll(const std::string& dogName, const std::
       pet->PlayerStartTarget = PlayerStartTarget;
       pet->Floor = Floor;
       enableAgent();
-      if (auto* ball = PetSceneLinks::ballToy.get()) {
+      if (auto* ball = SceneLinks::ballToy.get()) {
         ball->SetHead(model->transform()->Find("Object/Heard"), model->transform()->Find("HeardPosition"));
       } else {
         Log::Warning("[PlayerChangeSet] the living room has no ball toy");
       }
-      if (auto* guide = PetSceneLinks::dragGuide.get()) {
+      if (auto* guide = SceneLinks::dragGuide.get()) {
         guide->SetPlayer(model);
       } else {
         Log::Warning("[PlayerChangeSet] the living room has no drag hint");

@@ -6,7 +6,7 @@
 // frisbee (garden), the camera view's touch handler. So the pet exists, with PetControl::Instance
 // set, before any first-frame call of the scene.
 //
-// The objects it wires publish themselves when they are created (PetSceneLinks), so a scene
+// The objects it wires publish themselves when they are created (SceneLinks), so a scene
 // builder creates the spawner after them. The dressing room's own spawn comes with that room.
 
 #include <string>

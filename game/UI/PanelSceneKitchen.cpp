@@ -303,7 +303,7 @@ void PanelSceneKitchen::WaitToShow() {
 
 void PanelSceneKitchen::Awake() {
   StaticPanel::Awake();
-  PetSceneLinks::kitchenBar.Set(this);
+  SceneLinks::kitchenBar.Set(this);
 }
 
 void PanelSceneKitchen::Start() {
@@ -317,6 +317,6 @@ void PanelSceneKitchen::OnDestroy() {
   if (is_eat_food) {
     if (PetStatusController* needs = PetStatusController::GetSingleton()) needs->pet_to_eat = false;
   }
-  PetSceneLinks::kitchenBar.Clear(this);
+  SceneLinks::kitchenBar.Clear(this);
   StaticPanel::OnDestroy();
 }

@@ -15,8 +15,8 @@
 #include <string>
 #include <vector>
 
-#include "Pet/PetSceneLinks.h"
 #include "UI/StaticPanel.h"
+#include "Utilities/SceneLinks.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
@@ -29,7 +29,7 @@
 
 class Food;
 
-class PanelSceneKitchen : public StaticPanel<PanelSceneKitchen>, public PetSceneLinks::KitchenBar {
+class PanelSceneKitchen : public StaticPanel<PanelSceneKitchen>, public SceneLinks::KitchenBar {
  public:
   // Left (previous), middle (current) and right (next) slot; each object carries a Food.
   engine::Ref<engine::GameObject> panel1, panel2, panel3;
@@ -86,6 +86,7 @@ class PanelSceneKitchen : public StaticPanel<PanelSceneKitchen>, public PetScene
   int currentTag() const { return current_tag; }
   bool isEatFood() const { return is_eat_food; }
   bool panelFoodVisible() const { return panel_food_visible; }
+  bool petIsCanEat() const { return pet_is_caneat; }
 
  private:
   int current_tag = 0;

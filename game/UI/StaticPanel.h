@@ -15,6 +15,7 @@
 // nothing while no instance exists. A panel that overrides Awake or OnDestroy calls this base's
 // first.
 
+#include "Utilities/SceneLinks.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
@@ -24,7 +25,7 @@ template <class T>
 class StaticPanel : public engine::Behaviour {
  public:
   // The panel of the current scene; empty once its scene has gone.
-  static inline engine::Ref<T> instance;
+  static inline Link<T> instance;
   // Open now.
   static inline engine::ProcessStatic<bool> is_on{false};
 
@@ -54,11 +55,12 @@ class StaticPanel : public engine::Behaviour {
   }
 
   void Awake() override {
-    instance = static_cast<T*>(this);
+    instance.Set(static_cast<T*>(this));
     is_on = false;
   }
   void OnDestroy() override {
     if (!instance || instance.get() == this) is_on = false;
+    instance.Clear(this);
   }
 
  protected:

@@ -8,10 +8,10 @@
 #include "GameController/SceneStatusController.h"
 #include "GameManager/AudioManager.h"
 #include "GameManager/GameSaveManager.h"
-#include "UI/HudSeams.h"
 #include "UIManager/UIController.h"
 #include "Util/PlayerPrefsKey.h"
 #include "Utilities/GamedataValue.h"
+#include "Utilities/SceneLinks.h"
 #include "Utilities/TextNumber.h"
 #include "engine/ads/VideoAdService.h"
 #include "engine/core/Log.h"
@@ -44,10 +44,11 @@ const char* const kInteractGuideKey = "GameData_Interact_Guide";
 
 void UIHUD::Awake() {
   StaticPanel<UIHUD>::Awake();
-  ProgressDisplays::hudCoin.Set(this);
-  ProgressDisplays::hudExp.Set(this);
-  ProgressDisplays::hudLevel.Set(this);
-  PetStatusDisplays::hud.Set(this);
+  SceneLinks::hudCoin.Set(this);
+  SceneLinks::hudExp.Set(this);
+  SceneLinks::hudLevel.Set(this);
+  SceneLinks::hudNeedBars.Set(this);
+  SceneLinks::hudCloseUp.Set(this);
 }
 
 void UIHUD::Start() {
@@ -57,10 +58,11 @@ void UIHUD::Start() {
 
 void UIHUD::OnDestroy() {
   StaticPanel<UIHUD>::OnDestroy();
-  ProgressDisplays::hudCoin.Clear(this);
-  ProgressDisplays::hudExp.Clear(this);
-  ProgressDisplays::hudLevel.Clear(this);
-  PetStatusDisplays::hud.Clear(this);
+  SceneLinks::hudCoin.Clear(this);
+  SceneLinks::hudExp.Clear(this);
+  SceneLinks::hudLevel.Clear(this);
+  SceneLinks::hudNeedBars.Clear(this);
+  SceneLinks::hudCloseUp.Clear(this);
 }
 
 engine::Routine UIHUD::WaitToShow() {
@@ -256,14 +258,14 @@ void UIHUD::HideInteractGuide() {
 void UIHUD::ExitInteractState() {
   SetActive(_Interact_button, false);
   SetActive(_Interact_guide, false);
-  if (HudSeams::InteractivePet* pet = HudSeams::pet.get()) pet->Exit_Interactive();
+  if (SceneLinks::Pet* pet = SceneLinks::pet.get()) pet->Exit_Interactive();
 }
 
 // ---- button groups and the refill offer ----
 
 void UIHUD::CheckButtonVisible() {
-  const HudSeams::Panel* shop = HudSeams::shopMenu.get();
-  const HudSeams::Panel* level = HudSeams::levelPanel.get();
+  const SceneLinks::HudDoor* shop = SceneLinks::shopMenu.get();
+  const SceneLinks::HudDoor* level = SceneLinks::levelPanel.get();
   if ((shop && shop->IsPanelOn()) || (level && level->IsPanelOn())) {
     SetActive(button_indoor, false);
     SetActive(button_bedroom, false);
@@ -378,12 +380,12 @@ void UIHUD::OpenGooglePlay(const std::string& address) {
 
 void UIHUD::OpenShopPanelButtonLayer() {
   AudioManager::Click();
-  if (HudSeams::Panel* shop = HudSeams::shopMenu.get()) shop->ShowPanel();
+  if (SceneLinks::HudDoor* shop = SceneLinks::shopMenu.get()) shop->ShowPanel();
 }
 
 void UIHUD::OpenLevelPanelButtonLayer() {
   AudioManager::Click();
-  if (HudSeams::Panel* level = HudSeams::levelPanel.get()) level->ShowPanel();
+  if (SceneLinks::HudDoor* level = SceneLinks::levelPanel.get()) level->ShowPanel();
 }
 
 void UIHUD::ChangePetSleepStatus() {

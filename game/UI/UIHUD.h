@@ -6,8 +6,9 @@
 // the room buttons and the covering panels call (ShowAds).
 //
 // The progress controllers tell it coins, experience, level, needs and sleep through their
-// display slots, which it takes in its Awake. It changes nothing itself but the sleep need and
-// the coins of a refill, the recording switch, the hint flag and the room.
+// links (SceneLinks), which it fills in its Awake, as it does the pet's link to its close-up
+// buttons. It changes nothing itself but the sleep need and the coins of a refill, the recording
+// switch, the hint flag and the room.
 //
 // Need bars: a change animates the bar from its present fill toward the new value in steps of
 // 0.015 every 0.02 s (the last step may pass the value by less than a step), showing the room's
@@ -20,9 +21,8 @@
 #include <memory>
 #include <string>
 
-#include "GameController/PetStatusDisplays.h"
-#include "GameController/ProgressDisplays.h"
 #include "UI/StaticPanel.h"
+#include "Utilities/SceneLinks.h"
 #include "engine/ads/VideoAdShowListener.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/GameObject.h"
@@ -33,10 +33,11 @@
 #include "engine/ui/widgets/UISprite.h"
 
 class UIHUD : public StaticPanel<UIHUD>,
-              public ProgressDisplays::CoinDisplay,
-              public ProgressDisplays::ExpDisplay,
-              public ProgressDisplays::LevelDisplay,
-              public PetStatusDisplays::NeedBars,
+              public SceneLinks::CoinDisplay,
+              public SceneLinks::ExpDisplay,
+              public SceneLinks::LevelDisplay,
+              public SceneLinks::NeedBars,
+              public SceneLinks::CloseUpButtons,
               public engine::VideoAdShowListener {
  public:
   // A step of a bar animation, and the wait between steps.
@@ -85,8 +86,8 @@ class UIHUD : public StaticPanel<UIHUD>,
   void ChangeSleepButtonStatus(bool asleep) override;
   // The pet's close-up: false hides the bottom buttons and shows the exit button (and, until a
   // body touch has once dismissed it, the hint); true the other way round.
-  void SetDownButtonState(bool show);
-  void HideInteractGuide();
+  void SetDownButtonState(bool show) override;
+  void HideInteractGuide() override;
   // The room button groups and the refill offer for the room and the open panels.
   void CheckButtonVisible();
   // Advertisement pacing: from the third call of a process on, an interstitial or the

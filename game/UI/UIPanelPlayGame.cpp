@@ -34,7 +34,9 @@ void HideBanners() {
 
 }  // namespace
 
-void UIPanelPlayGame::Awake() { instance = this; }
+void UIPanelPlayGame::Awake() { instance.Set(this); }
+
+void UIPanelPlayGame::OnDestroy() { instance.Clear(this); }
 
 void UIPanelPlayGame::Start() {
   engine::Time::SetTimeScale(1);

@@ -4,6 +4,7 @@
 // shows the bottom banner. Icon "n" opens the game GamedataValue::little_game_n (any other name
 // opens the first); the back button returns to the saved room without an advertisement.
 
+#include "Utilities/SceneLinks.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
@@ -14,7 +15,7 @@ class UIPanelPlayGame : public engine::Behaviour {
   // The menu's widgets (not used by the code).
   engine::Ref<engine::GameObject> _game_obj;
   // The menu of the current scene; empty once it has gone.
-  static inline engine::Ref<UIPanelPlayGame> instance;
+  static inline Link<UIPanelPlayGame> instance;
   // Cleared by an icon press; nothing reads it.
   static inline engine::ProcessStatic<bool> is_on{false};
 
@@ -27,5 +28,6 @@ class UIPanelPlayGame : public engine::Behaviour {
   void ExitLittleGame();
 
   void Awake() override;
+  void OnDestroy() override;
   void Start() override;
 };

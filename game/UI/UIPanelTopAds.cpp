@@ -5,14 +5,17 @@
 #include "UIManager/UIController.h"
 #include "engine/core/SceneManager.h"
 
-void UIPanelTopAds::Awake() { instance = this; }
+void UIPanelTopAds::Awake() { instance.Set(this); }
 
 void UIPanelTopAds::Start() {
   if (_ads_top) _ads_top->SetActive(false);
   SmartBanner();
 }
 
-void UIPanelTopAds::OnDestroy() { HideBanner(); }
+void UIPanelTopAds::OnDestroy() {
+  HideBanner();
+  instance.Clear(this);
+}
 
 void UIPanelTopAds::SmartBanner() { ShowBanner(); }
 

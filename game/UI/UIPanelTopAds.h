@@ -3,6 +3,7 @@
 // frame it hides its placeholder and shows the top banner; when its scene goes it hides the
 // banners. The covering panels and the gift offer hide and show the banner through it.
 
+#include "Utilities/SceneLinks.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
@@ -10,7 +11,7 @@
 class UIPanelTopAds : public engine::Behaviour {
  public:
   // The room's top bar; empty once its room has gone.
-  static inline engine::Ref<UIPanelTopAds> instance;
+  static inline Link<UIPanelTopAds> instance;
 
   // A placeholder for the banner's area, seen only where the scene is built.
   engine::Ref<engine::GameObject> _ads_top;

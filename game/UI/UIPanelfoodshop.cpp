@@ -66,7 +66,7 @@ void PlayMove(GameObject& go, Vector3 from, Vector3 to, float seconds) {
 
 void UIPanelfoodshop::Awake() {
   CoveringPanel::Awake();
-  ProgressDisplays::foodShopCoin.Set(this);
+  SceneLinks::foodShopCoin.Set(this);
 }
 
 void UIPanelfoodshop::Start() {
@@ -82,7 +82,7 @@ void UIPanelfoodshop::Start() {
 
 void UIPanelfoodshop::OnDestroy() {
   CoveringPanel::OnDestroy();
-  ProgressDisplays::foodShopCoin.Clear(this);
+  SceneLinks::foodShopCoin.Clear(this);
 }
 
 // ---- display ----

@@ -17,8 +17,8 @@
 #include <string>
 #include <vector>
 
-#include "GameController/ProgressDisplays.h"
 #include "UI/CoveringPanel.h"
+#include "Utilities/SceneLinks.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
@@ -26,7 +26,7 @@
 #include "engine/ui/widgets/UIAtlas.h"
 #include "engine/ui/widgets/UILabel.h"
 
-class UIPanelfoodshop : public CoveringPanel<UIPanelfoodshop>, public ProgressDisplays::CoinDisplay {
+class UIPanelfoodshop : public CoveringPanel<UIPanelfoodshop>, public SceneLinks::CoinDisplay {
  public:
   static constexpr int kCategories = 8;
   // Every slide of the list and the pages, and the copies' flight.

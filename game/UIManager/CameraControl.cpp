@@ -1,11 +1,11 @@
 #include "UIManager/CameraControl.h"
 
 #include "Pet/PetControl.h"
-#include "Pet/PetSceneLinks.h"
 #include "UIManager/UIController.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
+#include "engine/tween/Tween.h"
 
 using engine::Input;
 using engine::TouchPhase;
@@ -19,9 +19,11 @@ constexpr float kPanThresholdPixels = 5;
 }  // namespace
 
 void CameraControl::Awake() {
-  Instance = this;
+  Instance.Set(this);
   if (!CameraTrans) CameraTrans = transform();
 }
+
+void CameraControl::OnDestroy() { Instance.Clear(this); }
 
 engine::Transform* CameraControl::Camera() const { return CameraTrans ? CameraTrans.get() : transform(); }
 
@@ -34,7 +36,7 @@ void CameraControl::SetCameraX(float x) {
 }
 
 void CameraControl::Update() {
-  if (!CanMoveCamera && TargetTrans) {
+  if (!can_move_camera_ && TargetTrans) {
     SetCameraX(TargetTrans->position().x);
     return;
   }
@@ -57,7 +59,7 @@ void CameraControl::MouseTouchBegin(Vector2 touchPosition) {
 
 void CameraControl::MouseTouchMove(Vector2 touchPosition) {
   if (UIController::IsMouseOverUI()) return;
-  if (!CanMoveCamera) {
+  if (!can_move_camera_) {
     Is_Move_Camera = false;
     return;
   }
@@ -83,13 +85,24 @@ void CameraControl::MouseTouchEnd(Vector2 /*touchPosition*/) {
   Is_Move_Camera = false;
 }
 
+Vector3 CameraControl::CameraPosition() const { return Camera()->position(); }
+
+engine::Quaternion CameraControl::CameraRotation() const { return Camera()->rotation(); }
+
+void CameraControl::GlideTo(Vector3 position, Vector3 eulerAngles, float seconds) {
+  engine::GameObject* cam = Camera()->gameObject();
+  engine::Tween::Kill(cam);
+  engine::Tween::Move(cam, position, seconds);
+  engine::Tween::Rotate(cam, eulerAngles, seconds);
+}
+
 void CameraControl::EnterSpecialPos(engine::Transform* trans) {
-  CanMoveCamera = false;
+  can_move_camera_ = false;
   if (trans) SetCameraX(trans->position().x);
   TargetTrans = trans;
 }
 
 void CameraControl::ExitSpecialPos() {
-  CanMoveCamera = true;
+  can_move_camera_ = true;
   TargetTrans = nullptr;
 }

@@ -26,12 +26,14 @@ void Hand(engine::GameObject* go, bool began) {
 }  // namespace
 
 void GLIptController::Awake() {
-  instance = this;
+  instance.Set(this);
   if (!_uiCamera) {
     // A room without an interface skips the interface test.
     if (engine::GameObject* go = engine::GameObject::FindWithTag("UICamera")) _uiCamera = go->GetComponent<engine::Camera>();
   }
 }
+
+void GLIptController::OnDestroy() { instance.Clear(this); }
 
 void GLIptController::ProcessInput() {
   if (UIController::IsMouseOverUI() || Input::touchCount() == 0) return;

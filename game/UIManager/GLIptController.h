@@ -9,6 +9,7 @@
 // colliders, and that camera stands at the world's origin, inside the rooms, where a room
 // object within reach of its ray must not read as the interface.
 
+#include "Utilities/SceneLinks.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
@@ -21,7 +22,7 @@ class Camera;
 class GLIptController : public engine::Behaviour {
  public:
   // The room's dispatcher; empty once its room has gone.
-  static inline engine::Ref<GLIptController> instance;
+  static inline Link<GLIptController> instance;
 
   // The interface camera; unless set, the camera of the object tagged "UICamera".
   engine::Ref<engine::Camera> _uiCamera;
@@ -30,6 +31,7 @@ class GLIptController : public engine::Behaviour {
   engine::RaycastHit m_hit;
 
   void Awake() override;
+  void OnDestroy() override;
   void Update() override { ProcessInput(); }
 
   // The dispatch of this frame's touch.

@@ -10,9 +10,11 @@
 #include "engine/ui/widgets/UICamera.h"
 
 void UIController::Awake() {
-  instance = this;
+  instance.Set(this);
   GameSaveManager::Instance()->Init();
 }
+
+void UIController::OnDestroy() { instance.Clear(this); }
 
 void UIController::Start() {
   if (SceneStatusController* status = SceneStatusController::GetSingleton()) status->ChangeAllData();

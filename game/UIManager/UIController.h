@@ -8,6 +8,7 @@
 // IsMouseOverUI is what the room's touch handlers ask before they react: true when the pointer
 // lies on a widget, or while an advertisement covers the screen.
 
+#include "Utilities/SceneLinks.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Object.h"
 #include "engine/time/Routine.h"
@@ -15,7 +16,7 @@
 class UIController : public engine::Behaviour {
  public:
   // The room's controller; empty once its room has gone.
-  static inline engine::Ref<UIController> instance;
+  static inline Link<UIController> instance;
 
   // The waits of WaitToSaveData, in seconds of game time.
   static constexpr float FirstSaveDelay = 2;
@@ -30,6 +31,7 @@ class UIController : public engine::Behaviour {
   // Before the pet and every other room behaviour.
   int ExecutionOrder() const override { return -100; }
   void Awake() override;
+  void OnDestroy() override;
   void Start() override;
   void Update() override;
 

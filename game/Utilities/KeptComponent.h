@@ -6,6 +6,7 @@
 // scene loads. A copy that a later scene brings along removes its own component at creation
 // (its object stays) and changes nothing, so the first one's values stay the truth.
 
+#include "Utilities/SceneLinks.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
@@ -27,12 +28,14 @@ class KeptComponent : public engine::Behaviour {
       return false;
     }
     engine::Object::DontDestroyOnLoad(gameObject());
-    s_singleton = static_cast<T*>(this);
+    s_singleton.Set(static_cast<T*>(this));
     SetEnabled(true);
     return true;
   }
+  // A component that overrides OnDestroy calls this one too.
+  void OnDestroy() override { s_singleton.Clear(this); }
 
  private:
-  // A Ref reads empty once the instance has gone, so a restart needs no reset here.
-  static inline engine::Ref<T> s_singleton;
+  // A link reads empty once the instance has gone, so a restart needs no reset here.
+  static inline Link<T> s_singleton;
 };

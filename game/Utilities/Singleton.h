@@ -18,6 +18,7 @@
 #include <typeinfo>
 #include <vector>
 
+#include "Utilities/SceneLinks.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
@@ -36,7 +37,7 @@ class Singleton : public engine::Behaviour {
   void OnDestroy() override;
 
  private:
-  static inline engine::Ref<T> _instance;
+  static inline Link<T> _instance;
   static inline std::mutex _lock;
   static inline engine::ProcessStatic<bool> applicationIsQuitting{false};
 };
@@ -58,7 +59,7 @@ T* Singleton<T>::Instance() {
     }
     std::vector<T*> found = engine::Object::FindObjectsOfType<T>();
     if (!found.empty()) {
-      _instance = found.front();
+      _instance.Set(found.front());
       if (found.size() > 1)
         engine::Log::Error(
             "[Singleton] Something went really wrong  - there should never be more than 1 singleton! Reopenning the "
@@ -69,7 +70,7 @@ T* Singleton<T>::Instance() {
     }
     created = engine::GameObject::Create("(singleton) " + TypeName());
     created->SetActive(false);
-    _instance = created->template AddComponent<T>();
+    _instance.Set(created->template AddComponent<T>());
     engine::Object::DontDestroyOnLoad(created);
   }
   created->SetActive(true);
@@ -78,7 +79,8 @@ T* Singleton<T>::Instance() {
 
 template <class T>
 void Singleton<T>::OnDestroy() {
-  if (_instance.GetObject() == this) applicationIsQuitting = true;
+  if (_instance.Holds(this)) applicationIsQuitting = true;
+  _instance.Clear(this);
 }
 
 template <class T>

@@ -55,7 +55,7 @@ void RepeatStateMachine::SetcurrentState(RepeatStates v) {
 
 // ---- lifecycle ----
 
-void RepeatStateMachine::Start() { PetCol = PetControl::Instance; }
+void RepeatStateMachine::Start() { PetCol = PetControl::Instance.get(); }
 
 void RepeatStateMachine::Update() {
   // The HUD's switch ends a running recording at once; a span being heard is dropped.

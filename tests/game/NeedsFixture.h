@@ -7,10 +7,10 @@
 #include <string>
 
 #include "GameController/PetStatusController.h"
-#include "GameController/PetStatusDisplays.h"
 #include "GameController/SceneStatusController.h"
 #include "GameData/GameData.h"
 #include "GameData/PetData.h"
+#include "Utilities/SceneLinks.h"
 #include "content/prefabs/PetStatusPrefab.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
@@ -24,9 +24,9 @@ namespace gametest {
 // Records "HUD eat 50 first" (or "... moves"), "HUD sleep button 1", "pet zzz 1",
 // "pet enter sleep", "pet exit eat", "bubbles sleep hide 1".
 class NeedsProbe : public engine::Behaviour,
-                   public PetStatusDisplays::NeedBars,
-                   public PetStatusDisplays::Pet,
-                   public PetStatusDisplays::NeedBubbles {
+                   public SceneLinks::NeedBars,
+                   public SceneLinks::Pet,
+                   public SceneLinks::NeedBubbles {
  public:
   enum Role { Hud, Pet, Bubbles };
   NeedsProbe() = default;
@@ -35,9 +35,9 @@ class NeedsProbe : public engine::Behaviour,
 
   void Awake() override {
     switch (role) {
-      case Hud: PetStatusDisplays::hud.Set(this); break;
-      case Pet: PetStatusDisplays::pet.Set(this); break;
-      case Bubbles: PetStatusDisplays::needBubbles.Set(this); break;
+      case Hud: SceneLinks::hudNeedBars.Set(this); break;
+      case Pet: SceneLinks::pet.Set(this); break;
+      case Bubbles: SceneLinks::needBubbles.Set(this); break;
     }
   }
   void ChangeLabeldefault(float v, bool first) override { Bar("default", v, first); }
@@ -52,6 +52,8 @@ class NeedsProbe : public engine::Behaviour,
   void Enter_Eat() override { Told().push_back("pet enter eat"); }
   void Exit_Eat() override { Told().push_back("pet exit eat"); }
   void SetSleepIsHide(bool hide) override { Told().push_back(engine::Cat("bubbles sleep hide ", hide)); }
+  void SetHeadPosition(engine::Transform*) override {}
+  void Exit_Interactive() override { Told().push_back("pet exit close-up"); }
 
  private:
   static void Bar(const char* need, float v, bool first) {

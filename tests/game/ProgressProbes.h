@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "GameController/ProgressDisplays.h"
 #include "Utilities/KeptComponent.h"
+#include "Utilities/SceneLinks.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Log.h"
 
@@ -22,10 +22,10 @@ inline std::vector<std::string>& Told() {
 
 // A display that records each call as "<name> <what> <values>".
 class DisplayProbe : public engine::Behaviour,
-                     public ProgressDisplays::CoinDisplay,
-                     public ProgressDisplays::ExpDisplay,
-                     public ProgressDisplays::LevelDisplay,
-                     public ProgressDisplays::LevelUpPopup {
+                     public SceneLinks::CoinDisplay,
+                     public SceneLinks::ExpDisplay,
+                     public SceneLinks::LevelDisplay,
+                     public SceneLinks::LevelUpPopup {
  public:
   enum Role { ShopButton, Hud, FoodShop, SceneShop, LevelPanel, Upgrade };
   DisplayProbe() = default;
@@ -38,19 +38,19 @@ class DisplayProbe : public engine::Behaviour,
 
   void Awake() override {
     switch (role) {
-      case ShopButton: ProgressDisplays::shopButtonCoin.Set(this); break;
+      case ShopButton: SceneLinks::shopButtonCoin.Set(this); break;
       case Hud:
-        ProgressDisplays::hudCoin.Set(this);
-        ProgressDisplays::hudExp.Set(this);
-        ProgressDisplays::hudLevel.Set(this);
+        SceneLinks::hudCoin.Set(this);
+        SceneLinks::hudExp.Set(this);
+        SceneLinks::hudLevel.Set(this);
         break;
-      case FoodShop: ProgressDisplays::foodShopCoin.Set(this); break;
-      case SceneShop: ProgressDisplays::sceneShopCoin.Set(this); break;
+      case FoodShop: SceneLinks::foodShopCoin.Set(this); break;
+      case SceneShop: SceneLinks::sceneShopCoin.Set(this); break;
       case LevelPanel:
-        ProgressDisplays::levelPanelExp.Set(this);
-        ProgressDisplays::levelPanelLevel.Set(this);
+        SceneLinks::levelPanelExp.Set(this);
+        SceneLinks::levelPanelLevel.Set(this);
         break;
-      case Upgrade: ProgressDisplays::upgradePopup.Set(this); break;
+      case Upgrade: SceneLinks::upgradePopup.Set(this); break;
     }
   }
   void ChangeCurrentCoin(int coin) override { Record(engine::Cat(label, " coin ", coin)); }
@@ -69,11 +69,11 @@ class DisplayProbe : public engine::Behaviour,
 
 // The needs' controller, kept for the run like the real one: records "sleep 0" / "sleep 1" and
 // runs an optional extra step.
-class SleepProbe : public KeptComponent<SleepProbe>, public ProgressDisplays::SleepStatus {
+class SleepProbe : public KeptComponent<SleepProbe>, public SceneLinks::SleepSwitch {
  public:
   std::function<void()> onChange;
   void Awake() override {
-    if (TakeSingleton()) ProgressDisplays::petStatus.Set(this);
+    if (TakeSingleton()) SceneLinks::needsSleep.Set(this);
   }
   void ChangeSleepStatus(bool is_sleep) override {
     Told().push_back(engine::Cat("sleep ", is_sleep ? 1 : 0));

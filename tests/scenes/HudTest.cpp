@@ -9,9 +9,9 @@
 
 #include "GameManager/ExitTimeStamp.h"
 #include "GameManager/GameSaveManager.h"
-#include "UI/HudSeams.h"
 #include "UIManager/UIController.h"
 #include "Utilities/GamedataValue.h"
+#include "Utilities/SceneLinks.h"
 #include "engine/ads/AdPlaceholder.h"
 #include "engine/core/Random.h"
 #include "engine/device/DeviceSystem.h"
@@ -388,10 +388,10 @@ TEST_F(HudTest, TopBarShowsTheTopBanner) {
 namespace {
 
 // The shop menu, as far as the HUD reads it.
-class ShopMenuProbe : public engine::Behaviour, public HudSeams::Panel {
+class ShopMenuProbe : public engine::Behaviour, public SceneLinks::HudDoor {
  public:
   bool on = false;
-  void Awake() override { HudSeams::shopMenu.Set(this); }
+  void Awake() override { SceneLinks::shopMenu.Set(this); }
   void ShowPanel() override { on = true; }
   bool IsPanelOn() const override { return on; }
 };

@@ -1,15 +1,17 @@
 #include <gtest/gtest.h>
 
-#include "UIManager/UIController.h"
 #include "Pet/PetControl.h"
 #include "Pet/PlayerDressControl.h"
 #include "PetRoomFixture.h"
+#include "UI/PanelSceneKitchen.h"
+#include "UI/UIHUD.h"
+#include "UIManager/UIController.h"
+#include "content/scenes/RoomPet.h"
+#include "content/scenes/RoomShells.h"
 #include "content/sounds/PetSounds.h"
 #include "engine/core/Random.h"
 #include "engine/device/Screen.h"
 #include "engine/time/Time.h"
-#include "content/scenes/RoomPet.h"
-#include "content/scenes/RoomShells.h"
 
 using engine::Prefs;
 using engine::Vector2;
@@ -112,8 +114,9 @@ TEST_F(PetRoomTest, AQuickTapOnThePetOpensTheCloseUp) {
   EXPECT_EQ(Pet()->CurrentState, State::Idle);
   TapFor(PetPoint(), 0.2);
   EXPECT_EQ(Pet()->CurrentState, State::Interactive);
-  EXPECT_TRUE(Has("hud buttons 0"));
-  EXPECT_FALSE(CameraControl::Instance->CanMoveCamera);
+  EXPECT_FALSE(Hud()->_down_buttons->activeSelf());
+  EXPECT_TRUE(Hud()->_Interact_button->activeSelf());
+  EXPECT_FALSE(CameraControl::Instance->CanMoveCamera());
   h.Advance(0.7);
   const Vector3 p = Pet()->transform()->position();
   EXPECT_LT(engine::Distance(Cam()->transform()->position(), Vector3(p.x, 2, p.z - 4.5f)), 0.01f);
@@ -151,7 +154,7 @@ TEST_F(PetRoomTest, HoldingThePetAndMovingUpDragsItInTheLivingRoomOnly) {
       EXPECT_EQ(dragging, kind == Kind::InDoor && dy > 0);
       if (dragging) {
         EXPECT_TRUE(Ani()->GetBool("ActionDrag"));
-        EXPECT_FALSE(CameraControl::Instance->CanMoveCamera);
+        EXPECT_FALSE(CameraControl::Instance->CanMoveCamera());
         h.Move(p + Vector2(0, 120));
         h.Step(2);
         EXPECT_NEAR(Pet()->transform()->position().z, (p.y + 120) / engine::Screen::height() * 12 - 8, 0.01f);
@@ -159,7 +162,7 @@ TEST_F(PetRoomTest, HoldingThePetAndMovingUpDragsItInTheLivingRoomOnly) {
       h.Release(p + Vector2(0, dy));
       h.Step();
       EXPECT_NE(Pet()->CurrentState, State::Drag);
-      EXPECT_TRUE(CameraControl::Instance->CanMoveCamera);
+      EXPECT_TRUE(CameraControl::Instance->CanMoveCamera());
       h.Advance(0.5);
     }
   }
@@ -174,12 +177,12 @@ TEST_F(PetRoomTest, ACloseUpBellyTapPetsThePet) {
   const Vector2 belly = PointOn("Belly");
   TapFor(belly, 0.25);
   EXPECT_FLOAT_EQ(Saved("PetData_pet_data_default"), 50);
-  Told().clear();
+  Prefs::DeleteKey("GameData_Interact_Guide");  // this tap alone ends the hint
   TapFor(belly, 0.1);
   EXPECT_FLOAT_EQ(Saved("PetData_pet_data_default"), 55);
   EXPECT_EQ(Ani()->GetInteger("InteractType"), 2);
   EXPECT_EQ(AudioManager::instance->soundSource->clip(), Pet()->touch_Belly);
-  EXPECT_TRUE(Has("hud hide interact guide"));
+  EXPECT_EQ(Prefs::GetInt("GameData_Interact_Guide", 0), 1) << "the HUD's hint has gone for good";
   h.Advance(0.3);
   EXPECT_EQ(Ani()->GetCurrentAnimatorStateInfo(0).name, "Interact2");
 }
@@ -238,7 +241,7 @@ TEST_F(PetRoomTest, LeavingACloseUpReenteredFromAMealRestoresTheRoomView) {
   h.Advance(0.8);
   Pet()->Enter_Eat();
   EXPECT_EQ(Pet()->CurrentState, State::Eat);
-  EXPECT_TRUE(Has("kitchen pet can eat"));
+  EXPECT_TRUE(PanelSceneKitchen::instance->petIsCanEat()) << "the kitchen bar knows the pet is ready";
   EXPECT_TRUE(Ani()->GetBool("ActionEat"));
   h.Advance(1);
   Pet()->Exit_Eat();
@@ -251,8 +254,9 @@ TEST_F(PetRoomTest, LeavingACloseUpReenteredFromAMealRestoresTheRoomView) {
   EXPECT_EQ(Pet()->CurrentState, State::Idle);
   EXPECT_LT(engine::Distance(Cam()->transform()->position(), roomView), 1e-3f);
   EXPECT_LT(engine::Distance(Cam()->transform()->eulerAngles(), roomAngles), 1e-2f);
-  EXPECT_TRUE(CameraControl::Instance->CanMoveCamera);
-  EXPECT_TRUE(Has("hud buttons 1"));
+  EXPECT_TRUE(CameraControl::Instance->CanMoveCamera());
+  EXPECT_TRUE(Hud()->_down_buttons->activeSelf());
+  EXPECT_FALSE(Hud()->_Interact_button->activeSelf());
 }
 
 // The delayed return of the close-up exit leaves a pet that has gone to sleep meanwhile asleep.

@@ -113,7 +113,7 @@ TEST_F(PetRoomTest, TheRoomCameraFollowsASpecialPosition) {
   h.Drag({240, 700}, {100, 700}, 5);
   EXPECT_FLOAT_EQ(Cam()->transform()->position().x, -8) << "it follows the object, not the finger";
   cam->ExitSpecialPos();
-  EXPECT_TRUE(cam->CanMoveCamera);
+  EXPECT_TRUE(cam->CanMoveCamera());
   h.Drag({240, 700}, {100, 700}, 5);
   EXPECT_NEAR(Cam()->transform()->position().x, -8 + 140 * 0.005f, 0.01f);
 }

@@ -1,9 +1,10 @@
 #pragma once
 // Small rooms for the pet: the progress keepers with the needs' controller, a stand-in for the
 // room controller's first frame, the shared sound source, a light, the room camera, a floor
-// tagged "Floor" on layer "Floor" with its navigation mesh, the start target, and the spawner
-// last (it spawns the saved breed while the scene is created). A stand-in for the later parts
-// (HUD, ball toy, drag hint, kitchen bar, frisbee, need bubbles) records what it is told.
+// tagged "Floor" on layer "Floor" with its navigation mesh, the start target, the room's real HUD
+// and kitchen bar, and the spawner last (it spawns the saved breed while the scene is created).
+// A stand-in for the parts no room holds yet (ball toy, drag hint, frisbee, need bubbles)
+// records what it is told.
 
 #include <string>
 #include <vector>
@@ -14,10 +15,12 @@
 #include "GameData/PetData.h"
 #include "GameManager/AudioManager.h"
 #include "Pet/PetControl.h"
-#include "Pet/PetSceneLinks.h"
 #include "UIManager/CameraControl.h"
+#include "Utilities/SceneLinks.h"
 #include "content/prefabs/PetStatusPrefab.h"
 #include "content/scenes/PetSpawn.h"
+#include "content/ui/HudBuilder.h"
+#include "content/ui/KitchenBarBuilder.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -29,6 +32,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Primitives.h"
+#include "engine/ui/widgets/UIFactory.h"
 
 namespace pettest {
 
@@ -50,25 +54,19 @@ class RoomStart : public engine::Behaviour {
   }
 };
 
-// Every later part the pet and its spawner talk to, recording what it is told.
+// Every part the pet and its spawner talk to that no room holds yet, recording what it is told.
 class LinkProbe : public engine::Behaviour,
-                  public PetSceneLinks::Hud,
-                  public PetSceneLinks::BallToy,
-                  public PetSceneLinks::DragGuide,
-                  public PetSceneLinks::KitchenBar,
-                  public PetSceneLinks::FrisbeeToy,
-                  public PetSceneLinks::NeedBubbles {
+                  public SceneLinks::BallToy,
+                  public SceneLinks::DragGuide,
+                  public SceneLinks::FrisbeeToy,
+                  public SceneLinks::NeedBubbles {
  public:
   void Awake() override {
-    PetSceneLinks::hud.Set(this);
-    PetSceneLinks::ballToy.Set(this);
-    PetSceneLinks::dragGuide.Set(this);
-    PetSceneLinks::kitchenBar.Set(this);
-    PetSceneLinks::frisbeeToy.Set(this);
-    PetSceneLinks::needBubbles.Set(this);
+    SceneLinks::ballToy.Set(this);
+    SceneLinks::dragGuide.Set(this);
+    SceneLinks::frisbeeToy.Set(this);
+    SceneLinks::needBubbles.Set(this);
   }
-  void SetDownButtonState(bool state) override { Told().push_back(engine::Cat("hud buttons ", state)); }
-  void HideInteractGuide() override { Told().push_back("hud hide interact guide"); }
   bool Ball_is_Double() const override { return ball_double; }
   bool is_move_ball() const override { return false; }
   void SetHead(engine::Transform* heard, engine::Transform* begin) override {
@@ -77,17 +75,28 @@ class LinkProbe : public engine::Behaviour,
   }
   void SetPlayer(GameObject* player) override { Told().push_back("guide player " + player->name); }
   void Hide() override { Told().push_back("guide hide"); }
-  void PetCanEat() override { Told().push_back("kitchen pet can eat"); }
   void SetDogFrisbee(GameObject* frisbee) override { Told().push_back("frisbee " + (frisbee ? frisbee->name : "none")); }
   void SetHeadPosition(engine::Transform* head) override { Told().push_back("bubbles head " + head->gameObject()->name); }
+  void SetSleepIsHide(bool) override {}
   bool ball_double = false;
 };
 
 struct RoomOptions {
   PetControl::SceneType kind = PetControl::SceneType::InDoor;
-  bool links = true;        // the stand-ins of the later parts
+  bool links = true;        // the HUD, the kitchen bar and the stand-ins of the parts to come
   bool roomCamera = true;   // CameraControl on the main camera
 };
+
+// The room whose HUD and kitchen bar a kind of pet scene holds.
+inline SceneStatusController::EnumSceneStatus RoomOf(PetControl::SceneType kind) {
+  using R = SceneStatusController::EnumSceneStatus;
+  switch (kind) {
+    case PetControl::SceneType::OutDoor: return R::Scene_Outdoor;
+    case PetControl::SceneType::Kitchen: return R::Scene_Kitchen;
+    case PetControl::SceneType::BedRoom: return R::Scene_Bedroom;
+    default: return R::Scene_Indoor;
+  }
+}
 
 // The pet stands at (-4, 0.1, -2) facing the camera, which looks at it from 6 units.
 inline const Vector3 kPetStart{-4, 0.1f, -2};
@@ -145,7 +154,13 @@ inline void BuildRoom(const RoomOptions& o) {
   GameObject* target = GameObject::Create("PlayerStartTarget");
   target->transform()->SetPosition(kPetStart);
 
-  if (o.links) GameObject::Create("Links")->AddComponent<LinkProbe>();
+  if (o.links) {
+    const auto room = RoomOf(o.kind);
+    GameObject* ui = engine::UIFactory::Root("UI Root");
+    content::BuildHud(ui, room);
+    content::BuildKitchenBar(ui, room);
+    GameObject::Create("Links")->AddComponent<LinkProbe>();
+  }
   content::AddPlayerChangeSet(o.kind, kPetStart, {0, 180, 0}, target->transform(), floor->transform());
 }
 

@@ -8,15 +8,18 @@
 #include <vector>
 
 #include "GameController/PetStatusController.h"
+#include "GameController/RoomSceneTable.h"
 #include "GameController/SceneStatusController.h"
 #include "GameData/GameData.h"
 #include "GameData/PetData.h"
 #include "GameManager/AudioManager.h"
 #include "Pet/PetControl.h"
-#include "Pet/PetSceneLinks.h"
 #include "Pet/PlayerChangeSet.h"
 #include "PetRoom.h"
+#include "UI/UIHUD.h"
 #include "UIManager/CameraControl.h"
+#include "Utilities/SceneLinks.h"
+#include "content/Content.h"
 #include "content/prefabs/PetStatusPrefab.h"
 #include "content/scenes/PetSpawn.h"
 #include "engine/anim/Animator.h"
@@ -37,6 +40,7 @@
 #include "engine/render/Primitives.h"
 #include "engine/storage/Prefs.h"
 #include "engine/testing/Harness.h"
+#include "engine/ui/widgets/UICamera.h"
 
 namespace pettest {
 
@@ -61,12 +65,23 @@ class PetRoomTest : public ::testing::Test {
     h.Advance(1.3);  // the turn to the camera
   }
 
+  // Loads a real room with every need at 50 and lets the pet settle: the living room's and the
+  // garden's pet ends its start run, the bedroom's has its close-up open.
+  void StartRoom(const std::string& scene) {
+    SaveEveryNeed(50);
+    ASSERT_TRUE(content::StartAt(scene));
+    h.Step(2);
+    ASSERT_NE(Pet(), nullptr);
+    h.Advance(3);
+  }
+
   static void SaveEveryNeed(float value) {
     for (const char* key : {"PetData_pet_data_default", "PetData_pet_data_eat", "PetData_pet_data_sleep",
                             "PetData_pet_data_happy", "PetData_pet_data_pee"})
       engine::Prefs::SetFloat(key, value);
   }
   PetControl* Pet() { return PetControl::Instance.get(); }
+  UIHUD* Hud() { return UIHUD::instance.get(); }
   engine::Animator* Ani() { return Pet()->PetAni.get(); }
   engine::Camera* Cam() { return engine::Camera::main(); }
   Vector2 ScreenOf(Vector3 world) {
@@ -90,6 +105,16 @@ class PetRoomTest : public ::testing::Test {
         }
     ADD_FAILURE() << "no point on " << part;
     return c;
+  }
+  // A screen point on the room's walls or sky: clear of the interface, and no collider under it.
+  Vector2 OpenPoint() {
+    for (float y = 600; y >= 250; y -= 10)
+      for (float x = 120; x <= 360; x += 10) {
+        const Vector2 p{x, y};
+        if (!engine::UICamera::Raycast(p) && !engine::Physics::Raycast(Cam()->ScreenPointToRay(p))) return p;
+      }
+    ADD_FAILURE() << "no open point";
+    return {240, 500};
   }
   float Saved(const char* key) { return engine::Prefs::GetFloat(key, -1); }
   void TapFor(Vector2 p, double seconds) {

@@ -7,13 +7,13 @@
 #include <cmath>
 #include <string>
 
-#include "GameController/RoomSceneTable.h"
 #include "PetRoomFixture.h"
 #include "UIManager/CameraControl.h"
 #include "UIManager/GLIptController.h"
 #include "UIManager/UIController.h"
 #include "Util/DoorOpen.h"
 #include "Util/TouchSpot.h"
+#include "content/Content.h"
 #include "engine/audio/ClipRegistry.h"
 #include "engine/device/Screen.h"
 #include "engine/testing/HarnessUi.h"
@@ -31,19 +31,6 @@ namespace {
 
 class RoomInputTest : public PetRoomTest {
  protected:
-  // Loads a real room with every need at 50 and lets the pet settle: the living room's and the
-  // garden's pet ends its start run, the bedroom's has its close-up open.
-  void StartRoom(const std::string& scene) {
-    SaveEveryNeed(50);
-    // The room is the saved current room, as after a room change.
-    for (int id = 1; RoomSceneTable::IsRoom(id); ++id)
-      if (RoomSceneTable::GetRoomScene(id) == scene) Prefs::SetInt("GameData_current_scene_id", id);
-    h.Load(scene);
-    h.Step();
-    ASSERT_NE(Pet(), nullptr);
-    h.Advance(3);
-  }
-
   engine::AudioSource* Sound() { return AudioManager::instance->soundSource.get(); }
   bool Playing(const std::shared_ptr<engine::AudioClip>& clip) {
     return Sound()->isPlaying() && Sound()->clip() == clip;
@@ -69,16 +56,6 @@ class RoomInputTest : public PetRoomTest {
         }
     ADD_FAILURE() << "no point on " << go->name << (onInterface ? " under the interface" : " clear of the interface");
     return c;
-  }
-  // A screen point on the room's walls or sky: clear of the interface, and no collider under it.
-  Vector2 OpenPoint() {
-    for (float y = 600; y >= 250; y -= 10)
-      for (float x = 120; x <= 360; x += 10) {
-        const Vector2 p{x, y};
-        if (!engine::UICamera::Raycast(p) && !engine::Physics::Raycast(Cam()->ScreenPointToRay(p))) return p;
-      }
-    ADD_FAILURE() << "no open point";
-    return {240, 500};
   }
   bool HitsObject(Vector2 p, GameObject* go) {
     engine::RaycastHit hit;

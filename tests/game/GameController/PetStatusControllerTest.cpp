@@ -6,11 +6,11 @@
 #include <vector>
 
 #include "GameController/PetStatusController.h"
-#include "GameController/ProgressDisplays.h"
 #include "GameController/SceneStatusController.h"
 #include "GameManager/ExitTimeStamp.h"
 #include "GameManager/GameSaveManager.h"
 #include "Utilities/GamedataValue.h"
+#include "Utilities/SceneLinks.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/storage/Prefs.h"
@@ -477,7 +477,7 @@ TEST_F(PetStatusControllerTest, SleepStatusReachesPetStoreAndHud) {
   EXPECT_EQ(Told(), (Strings{"pet zzz 1", "HUD sleep button 1"}));
   EXPECT_EQ(Prefs::GetInt("PetData_pet_is_sleep", -1), 1);
   EXPECT_TRUE(Needs().GetIsSleep());
-  EXPECT_EQ(ProgressDisplays::petStatus.get(), static_cast<ProgressDisplays::SleepStatus*>(&Needs()));
+  EXPECT_EQ(SceneLinks::needsSleep.get(), static_cast<SceneLinks::SleepSwitch*>(&Needs()));
 
   Told().clear();
   engine::SceneManager::LoadScene("NotARoom");
