@@ -2,6 +2,7 @@
 
 #include "content/scenes/Game2048Scene.h"
 #include "content/scenes/GameBreakoutScene.h"
+#include "content/scenes/GameDrawLineScene.h"
 #include "content/scenes/GameMathScene.h"
 #include "content/scenes/GameMemoryScene.h"
 #include "content/scenes/LittleGameScenes.h"
@@ -32,7 +33,7 @@ void RegisterScenes() {
   SceneRegistry::Register("MusicGame", [] { BuildLittleGamePlaceholder(1); });
   SceneRegistry::Register("Game2048", BuildGame2048);
   SceneRegistry::Register("PianoScene", BuildPianoScene);
-  SceneRegistry::Register("GameDrawLine", [] { BuildLittleGamePlaceholder(4); });
+  SceneRegistry::Register("GameDrawLine", BuildGameDrawLine);
   SceneRegistry::Register("GameMath", BuildGameMath);
   SceneRegistry::Register("GameMemory", BuildGameMemory);
   SceneRegistry::Register("GameBreakout", BuildGameBreakout);

@@ -9,6 +9,7 @@
 
 #include "Ads/MobileAdsManager.h"
 #include "LittleGame/GameDrawLine/GameDrawLineData.h"
+#include "LittleGame/GameDrawLine/LevelsManager.h"
 #include "LittleGame/LittleGameControl.h"
 #include "UI/UIPanelPlayGame.h"
 #include "Utilities/GamedataValue.h"
@@ -135,7 +136,9 @@ TEST_F(LittleGameMenuTest, DrawLinesVisitStartsAfresh) {
   ASSERT_TRUE(TapIcon(4));
   EXPECT_EQ(Active(), "GameDrawLine");
   EXPECT_EQ(GameDrawLineData::Current_Big_Level, 0);
-  EXPECT_EQ(GameDrawLineData::Current_Big_Level_Count, 0);
+  // The game's scene start counts the first mission's levels again.
+  const auto* firstMission = engine::GameObject::Find("Missions/Mission-1")->GetComponent<LevelsManager>();
+  EXPECT_EQ(GameDrawLineData::Current_Big_Level_Count, static_cast<int>(firstMission->levels.size()));
   EXPECT_EQ(GameDrawLineData::Wantlevel_id, 1);
   EXPECT_EQ(GameDrawLineData::Current_Cup, 0);
   EXPECT_EQ(GameDrawLineData::Current_Coin, 0);

@@ -1,0 +1,5 @@
+#include "LittleGame/GameDrawLine/Destroy.h"
+
+#include "engine/core/GameObject.h"
+
+void Destroy::Start() { engine::Object::Destroy(gameObject(), time); }
