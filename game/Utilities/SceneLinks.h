@@ -243,6 +243,7 @@ class SceneLinks {
   static inline Link<BallToy> ballToy;
   static inline Link<FrisbeeToy> frisbeeToy;
   static inline Link<DragGuide> dragGuide;
+  // The camera view's PetTouchControl, handed the pet by the view's spawner.
   static inline Link<PetTouch> petTouch;
   // The pet's meal start: PanelSceneKitchen, in every room (active in the kitchen only).
   static inline Link<KitchenBar> kitchenBar;
