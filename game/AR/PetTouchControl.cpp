@@ -20,6 +20,9 @@ namespace {
 constexpr float kMovePerPixel = 0.005f;
 constexpr float kTurnPerPixel = 0.5f;
 constexpr float kBudgetStep = 0.1f;
+// The budget grows and shrinks in steps of 0.1, which floats do not hold exactly: this keeps it
+// from taking one step past either end.
+constexpr float kBudgetSlack = 1e-3f;
 
 float Degrees360(float a) {
   a = std::fmod(a, 360.0f);
@@ -116,13 +119,13 @@ void PetTouchControl::MultipleMove(const engine::Touch& first, const engine::Tou
     const float now = engine::Distance(first.position, second.position);
     const float before = engine::Distance(oldPosition1, oldPosition2);
     if (now > before) {
-      if (distance < 10) {
+      if (distance < 10 - kBudgetSlack) {
         moveSpeed = 1;
         distance += kBudgetStep;
         flag = true;
       }
     } else if (now < before) {
-      if (distance > 1) {
+      if (distance > 1 + kBudgetSlack) {
         moveSpeed = -1;
         distance -= kBudgetStep;
         flag = true;
