@@ -4,6 +4,7 @@
 // --screenshot writes the last of N frames (30 unless --frames says) as PNG and exits; it
 // needs a GL context (SDL_VIDEODRIVER=offscreen gives one without a display).
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -12,6 +13,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "content/Content.h"
 #include "engine/core/Engine.h"
@@ -54,6 +56,11 @@ bool Parse(int argc, char** argv, Options& o) {
         std::cerr << "pethome: " << name << " needs a value\n";
         return std::nullopt;
       }
+      // An option in the value's place means the value was left out ("--screenshot --headless").
+      if (std::string_view(argv[i + 1]).starts_with("--")) {
+        std::cerr << "pethome: " << name << " needs a value, not the option " << argv[i + 1] << "\n";
+        return std::nullopt;
+      }
       return std::string(argv[++i]);
     };
     if (a == "--headless") {
@@ -68,9 +75,11 @@ bool Parse(int argc, char** argv, Options& o) {
       auto v = value("--frames");
       if (!v) return false;
       char* end = nullptr;
+      errno = 0;
       o.frames = std::strtol(v->c_str(), &end, 10);
-      if (!end || *end || o.frames <= 0) {
-        std::cerr << "pethome: --frames needs a positive whole number\n";
+      if (end == v->c_str() || *end || errno == ERANGE || o.frames <= 0) {
+        std::cerr << "pethome: --frames needs a positive whole number" << (errno == ERANGE ? " in range" : "")
+                  << ", not \"" << *v << "\"\n";
         return false;
       }
     } else if (a == "--screenshot") {
@@ -108,6 +117,11 @@ int main(int argc, char** argv) {
   }
   engine::DeviceOptions::SetCurrent(o.devices);
   content::Install();
+  // Refused before a window opens: an unknown scene would otherwise run an empty world for ever.
+  if (o.scene && !engine::SceneRegistry::Has(*o.scene)) {
+    std::cerr << "pethome: there is no scene \"" << *o.scene << "\"\n";
+    return 2;
+  }
 
   engine::EngineOptions eo;
   if (o.dataDir) eo.dataDir = *o.dataDir;
@@ -149,8 +163,7 @@ int main(int argc, char** argv) {
   }
   engine::Engine engine(std::move(platform), eo);
 
-  std::string first = o.scene.value_or(content::FirstScene());
-  engine::SceneManager::LoadScene(first);
+  content::StartAt(o.scene.value_or(content::FirstScene()));
   if (!o.screenshot) {
     engine.Run(o.frames);
     return 0;

@@ -10,6 +10,10 @@ namespace content {
 void Install();
 // The scene the game starts at.
 std::string FirstScene();
+// Starts the game at `scene` (the command line's --scene, or the first scene): a room's scene is
+// saved as the current room first, as if the player had walked there. The scene loads at the end
+// of the frame; false, with nothing saved or loaded, when no scene has that name.
+bool StartAt(const std::string& scene);
 // The content folder of the source tree (tables and other text resources).
 std::filesystem::path SourceDir();
 

@@ -134,9 +134,7 @@ UIPanelfoodshop* BuildFoodShop(GameObject* uiRoot) {
   root->AddComponent<UIPanel>()->SetDepth(kShopDepth);
   shop->_game_obj = root;
 
-  // The veil takes the taps that would reach the room behind.
-  UISprite* veil = UIFactory::Sprite(root, "Veil", "white", {0, 0}, {480, 1400}, 0);
-  veil->SetColor(Color(0.16f, 0.10f, 0.06f, 0.45f));
+  widgets::Veil(root);
   UIFactory::Sprite(root, "Card", "panel", {0, kCardY}, {kCardW, kCardH}, 1);
 
   // ---- along the top: coins, more, close ----

@@ -41,8 +41,7 @@ Card MakeCard(Panel* panel, const std::string& title, const std::string& icon, c
   GameObject* root = Group(panel->gameObject(), "Root");
   root->AddComponent<UIPanel>()->SetDepth(kDepth);
   panel->_game_obj = root;
-  UISprite* veil = UIFactory::Sprite(root, "Veil", "white", {0, 0}, {480, 1400}, 0);
-  veil->SetColor(Color(0.16f, 0.10f, 0.06f, 0.45f));
+  widgets::Veil(root);
   UIFactory::Sprite(root, "Card", "panel", {0, 0}, {kCardW, kCardH}, 1);
   const float top = kCardH / 2;
   Icon(root, "Icon", icon, {0, top - 56}, 60, 3);

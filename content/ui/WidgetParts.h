@@ -28,6 +28,10 @@ engine::UILabel* Text(engine::GameObject* parent, const std::string& name, const
 engine::UISprite* Icon(engine::GameObject* parent, const std::string& name, const std::string& sprite,
                        engine::Vector2 pos, float size, int depth, const std::string& atlas = "Interface");
 
+// The dimmed veil of a panel that covers the room, at depth 0 under `root`: over the whole screen
+// in any orientation, it takes every tap that lands on it, so nothing behind the panel hears one.
+engine::UISprite* Veil(engine::GameObject* root);
+
 // Binds a panel's handler to a button; once the panel has gone with its scene the press does
 // nothing.
 template <class Panel, class F>

@@ -9,6 +9,7 @@
 #include "engine/input/Input.h"
 #include "engine/platform/Platform.h"
 #include "engine/time/Time.h"
+#include "engine/ui/UiSystem.h"
 
 namespace engine {
 namespace {
@@ -41,6 +42,8 @@ AdPlaceholder* AdPlaceholder::Open(const std::string& name, float seconds, std::
   p->endedCall_ = std::move(ended);
   p->clickedCall_ = std::move(clicked);
   p->Layout();
+  // No widget or room handler behind the card may hear a touch, its dimmed backdrop included.
+  World::Get().GetSystem<UiSystem>().AddCover(root);
   return p;
 }
 

@@ -4,8 +4,9 @@
 // the end at once). When the countdown runs out, on real time, it has been watched to the end.
 // A tap on the card outside the buttons is a click on the advertisement.
 //
-// It lives in the kept scene, so it survives scene loads, and covers the whole screen:
-// BlocksInput() tells the interface's hit test that every touch lands on it. Its object tree:
+// It lives in the kept scene, so it survives scene loads, and covers the whole screen: it is the
+// interface's screen cover (UiSystem::AddCover), so no widget behind it hears a touch, and
+// BlocksInput() tells the room's handlers that every touch lands on it. Its object tree:
 //   Advertisement (backdrop)
 //     Card (panel)
 //       Title, Name, Countdown (labels)

@@ -55,7 +55,7 @@ bool Engine::Frame() {
 }
 
 void Engine::Run(long maxFrames) {
-  for (long n = 0; maxFrames <= 0 || n < maxFrames; ++n)
+  for (long n = 0; maxFrames < 0 || n < maxFrames; ++n)
     if (!Frame()) break;
 }
 

@@ -29,7 +29,8 @@ class Engine {
 
   // One frame with the platform's frame time. False once the platform asked to quit.
   bool Frame();
-  // Frames until the platform quits or `maxFrames` have run (when positive).
+  // Frames until the platform quits or `maxFrames` have run; a negative count is no limit, and 0
+  // runs none.
   void Run(long maxFrames = -1);
 
   Platform& platform() { return *platform_; }

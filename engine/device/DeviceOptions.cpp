@@ -1,5 +1,6 @@
 #include "engine/device/DeviceOptions.h"
 
+#include <string_view>
 
 namespace engine {
 namespace {
@@ -13,6 +14,11 @@ bool DeviceOptions::Consume(int argc, char** argv, int& i, DeviceOptions& option
   auto value = [&]() -> const char* {
     if (i + 1 >= argc) {
       error = a + " needs a value";
+      return nullptr;
+    }
+    // An option in the value's place means the value was left out.
+    if (std::string_view(argv[i + 1]).starts_with("--")) {
+      error = a + " needs a value, not the option " + argv[i + 1];
       return nullptr;
     }
     return argv[++i];

@@ -237,8 +237,23 @@ void UiSystem::ProcessInput() {
   }
 }
 
+void UiSystem::AddCover(GameObject* cover) {
+  std::erase_if(covers_, [](const Ref<GameObject>& c) { return !c; });
+  if (cover) covers_.emplace_back(cover);
+}
+
+bool UiSystem::Covered() const {
+  for (const Ref<GameObject>& c : covers_)
+    if (c && c->activeInHierarchy() && !c->IsDestroying()) return true;
+  return false;
+}
+
 GameObject* UiSystem::EventTargetAt(Vector2 pos, bool& onInterface) {
   onInterface = false;
+  if (Covered()) {
+    onInterface = true;
+    return nullptr;
+  }
   // Interface elements are drawn over the toolkit, so they are asked first.
   if (Graphic* g = RaycastElements(pos)) {
     onInterface = true;

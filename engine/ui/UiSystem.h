@@ -66,6 +66,13 @@ class UiSystem : public System {
   // onInterface tells whether the point lies on the interface at all.
   GameObject* EventTargetAt(Vector2 screen, bool& onInterface);
 
+  // ---- screen covers ----
+  // An object that covers the whole screen (an advertisement's card): while it is active and not
+  // being destroyed it takes every touch, so no widget or element gets an event and every point
+  // lies on the interface. It need not be removed; it stops covering when it goes.
+  void AddCover(GameObject* cover);
+  bool Covered() const;
+
   // ---- events ----
   GameObject* selectedObject() const;
   void Select(GameObject* go);
@@ -106,6 +113,7 @@ class UiSystem : public System {
   std::vector<Ref<UICamera>> cameras_;
   std::vector<Ref<UIRoot>> roots_;
   std::vector<Ref<Canvas>> canvases_;
+  std::vector<Ref<GameObject>> covers_;
   std::map<int, TouchState> touches_;
   Ref<GameObject> selected_;
   UIHit lastHit_;

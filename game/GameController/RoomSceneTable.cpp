@@ -5,6 +5,12 @@ std::string RoomSceneTable::GetSavedRoomScene(int id) {
   return scene.empty() ? "IndoorScene" : scene;
 }
 
+int RoomSceneTable::GetRoomId(const std::string& scene) {
+  for (int id = 1; IsRoom(id); ++id)
+    if (GetRoomScene(id) == scene) return id;
+  return 0;
+}
+
 std::string RoomSceneTable::GetRoomScene(int id) {
   switch (id) {
     case 1: return "IndoorScene";

@@ -13,6 +13,8 @@ class RoomSceneTable {
   // The scene of a room id, or an empty name for an id outside 1 to 5 (the room change and the
   // little games' exit, which then load nothing).
   static std::string GetRoomScene(int id);
+  // The room id whose scene is `scene`, or 0 when it is no room's.
+  static int GetRoomId(const std::string& scene);
   // The id names one of the five rooms.
   static bool IsRoom(int id) { return id >= 1 && id <= 5; }
 };

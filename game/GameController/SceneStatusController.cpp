@@ -129,7 +129,7 @@ void SceneStatusController::ChangeScene(EnumSceneStatus status) {
   GameData* data = Data("room change");
   if (!data) return;
   const int id = static_cast<int>(status);
-  data->SetCurrentSceneId(id);
+  SaveCurrentRoom(id);
   std::string scene;
   if (RoomSceneTable::IsRoom(id)) {
     _CurrentScene = status;
@@ -137,6 +137,21 @@ void SceneStatusController::ChangeScene(EnumSceneStatus status) {
   }
   if (_CurrentScene != EnumSceneStatus::Scene_Bedroom) WakePet();
   engine::SceneManager::LoadScene(scene);
+}
+
+bool SceneStatusController::SaveStartRoom(const std::string& scene) {
+  const int id = RoomSceneTable::GetRoomId(scene);
+  if (id == 0) return false;
+  SaveCurrentRoom(id);
+  return true;
+}
+
+void SceneStatusController::SaveCurrentRoom(int id) {
+  if (GameData* data = GameData::GetSingleton()) {
+    data->SetCurrentSceneId(id);
+  } else if (GameSaveManager* save = GameSaveManager::Instance()) {
+    save->SaveCurrentSceneId(id);
+  }
 }
 
 void SceneStatusController::TellCoin(int coin) {

@@ -42,6 +42,11 @@ class SceneStatusController : public KeptComponent<SceneStatusController> {
   // pet unless the current room is the bedroom, and asks for a scene without a name, which the
   // engine refuses; the next start then opens the living room.
   void ChangeScene(EnumSceneStatus status);
+  // A game started in a room's scene (the command line's --scene) is a visit to that room: the
+  // room is saved as current as a room change saves it, before the room's keepers read it, so
+  // the room's start then wakes the pet unless it is the bedroom. Any other scene saves nothing.
+  // True when `scene` is a room's.
+  static bool SaveStartRoom(const std::string& scene);
   // Refreshes level, experience and coins in the new scene's displays and performs a pending
   // level-up; the room controller calls it at every room's first frame.
   void ChangeAllData();
@@ -57,6 +62,9 @@ class SceneStatusController : public KeptComponent<SceneStatusController> {
   void InitCurrentScene();
 
  private:
+  // Saves the current room: through the kept GameData when there is one (its copy follows), else
+  // into the store, where the next GameData reads it.
+  static void SaveCurrentRoom(int id);
   void TellCoin(int coin);
   void TellExp(float current, float max);
   void TellLevel(int level);

@@ -9,6 +9,7 @@
 
 #include "GameManager/GameSaveManager.h"
 #include "UI/UIPanelfoodshop.h"
+#include "content/Content.h"
 #include "content/ui/FoodArt.h"
 #include "engine/core/GameObject.h"
 #include "engine/i18n/UILocalize.h"
@@ -31,8 +32,8 @@ class FoodShopTest : public gametest::GameTest {
     engine::Prefs::SetInt("GameData_current_level", level);
     engine::Prefs::SetInt(kCoinKey, coins);
     engine::Prefs::SetString(kFoodKey, foods);
-    engine::Prefs::SetInt("GameData_current_scene_id", scene == "KitchenScene" ? 2 : 1);
-    h().Load(scene);
+    ASSERT_TRUE(content::StartAt(scene));
+    h().Step();
     h().Advance(0.7);
   }
   // Opens the shop as the shop menu's food door does.

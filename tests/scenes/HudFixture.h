@@ -8,6 +8,7 @@
 #include "Ads/MobileAdsManager.h"
 #include "GameController/RoomSceneTable.h"
 #include "UI/UIHUD.h"
+#include "content/Content.h"
 #include "content/scenes/MobileAdsObject.h"
 #include "content/ui/HudBuilder.h"
 #include "engine/ads/AdScript.h"
@@ -25,6 +26,17 @@ namespace hudtest {
 
 using S = SceneStatusController::EnumSceneStatus;
 
+// Both advertising services start at once and have every advertisement ready at once; a card then
+// stays on screen until the player closes it.
+inline void AdsReadyAtOnce() {
+  engine::StandInAdService& ads = engine::StandInAdService::Get();
+  ads.ScriptInit({engine::AdScript::Init::Complete, 0.0});
+  ads.SetDefaultLoad({engine::AdScript::Load::Ad, 0.0});
+  engine::StandInVideoAdService& video = engine::StandInVideoAdService::Get();
+  video.ScriptInit({engine::AdScript::Init::Complete, 0.0});
+  video.SetDefaultLoad({engine::AdScript::Load::Ad, 0.0});
+}
+
 class HudTest : public gametest::NeedsTest {
  protected:
   void SetUp() override {
@@ -38,10 +50,7 @@ class HudTest : public gametest::NeedsTest {
       });
     for (const char* stub : {"SelectLittleGameScene", "ArgumentedReality", "DressScene"})
       engine::SceneRegistry::Register(stub, [] { engine::GameObject::Create("Stub"); });
-    ads().ScriptInit({engine::AdScript::Init::Complete, 0.0});
-    ads().SetDefaultLoad({engine::AdScript::Load::Ad, 0.0});
-    video().ScriptInit({engine::AdScript::Init::Complete, 0.0});
-    video().SetDefaultLoad({engine::AdScript::Load::Ad, 0.0});
+    AdsReadyAtOnce();
   }
   void Fresh() {
     TearDown();
@@ -50,9 +59,8 @@ class HudTest : public gametest::NeedsTest {
 
   // Starts the game in room `id` and lets the services and the room start settle.
   void StartIn(int id) {
-    engine::Prefs::SetInt("GameData_current_scene_id", id);
-    h().Load(RoomSceneTable::GetRoomScene(id));
-    h().Step(40);
+    ASSERT_TRUE(content::StartAt(RoomSceneTable::GetRoomScene(id)));
+    h().Step(41);
   }
 
   engine::StandInAdService& ads() { return engine::StandInAdService::Get(); }

@@ -13,6 +13,7 @@
 #include "UI/Food.h"
 #include "UI/PanelSceneKitchen.h"
 #include "UI/UIPanelfoodshop.h"
+#include "content/Content.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/storage/Prefs.h"
@@ -41,8 +42,8 @@ class KitchenBarTest : public gametest::GameTest {
     for (const char* key : kNeedKeys) engine::Prefs::SetFloat(key, need);
     if (eat >= 0) engine::Prefs::SetFloat(kNeedKeys[1], eat);
     engine::Prefs::SetString(kFoodKey, foods);
-    engine::Prefs::SetInt("GameData_current_scene_id", id);
-    h().Load(RoomScene(id));
+    ASSERT_TRUE(content::StartAt(RoomScene(id)));
+    h().Step();
     h().Advance(0.7);
   }
   static std::string RoomScene(int id) {

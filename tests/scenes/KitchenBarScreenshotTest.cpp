@@ -28,14 +28,13 @@ TEST(KitchenBarScreenshots, CarouselOpenAndMeal) {
   rendertest::SdlEngine e(480, 800);
   if (!e.windowOk() || !e.graphicsOk()) GTEST_SKIP() << "no GL context here";
   content::Install();
-  engine::Prefs::SetInt("GameData_current_scene_id", 2);
   engine::Prefs::SetInt("GameData_current_coin", 320);
   engine::Prefs::SetString("GameData_current_food", "1_0+3,0_1+1,4_2+2,7_6+1");
   for (const char* key : {"PetData_pet_data_default", "PetData_pet_data_eat", "PetData_pet_data_sleep",
                           "PetData_pet_data_happy", "PetData_pet_data_pee"})
     engine::Prefs::SetFloat(key, 60);
-  e.Load("KitchenScene");
-  e.Step(60);
+  ASSERT_TRUE(content::StartAt("KitchenScene"));
+  e.Step(61);
   PanelSceneKitchen* bar = PanelSceneKitchen::instance.get();
   ASSERT_NE(bar, nullptr);
   bar->ChangePanelStatus();

@@ -198,8 +198,8 @@ TEST_F(KitchenBarTest, OutsideTheKitchenTheBarSwitchesItselfOff) {
     SCOPED_TRACE(RoomScene(id));
     Fresh();
     for (const char* key : kitchentest::kNeedKeys) Prefs::SetFloat(key, 50);
-    Prefs::SetInt("GameData_current_scene_id", id);
-    h().Load(RoomScene(id));
+    ASSERT_TRUE(content::StartAt(RoomScene(id)));
+    h().Step();
     h().Advance(0.4);
     engine::GameObject* holder = h().Find("UI Root/KitchenBar");
     ASSERT_NE(holder, nullptr);
@@ -301,8 +301,8 @@ TEST_F(KitchenBarTest, BuyFeedLevelUpAndRestart) {
   EXPECT_EQ(Carousel(), " | food_2_1 x1 | ");
 
   h().Restart();
-  Prefs::SetInt("GameData_current_scene_id", 2);
-  h().Load("KitchenScene");
+  ASSERT_TRUE(content::StartAt("KitchenScene"));
+  h().Step();
   h().Advance(0.7);
   EXPECT_EQ(Prefs::GetInt("GameData_current_coin", -1), 71);
   EXPECT_EQ(Prefs::GetInt("GameData_current_level", -1), 3);

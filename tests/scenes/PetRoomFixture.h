@@ -19,6 +19,7 @@
 #include "UI/UIHUD.h"
 #include "UIManager/CameraControl.h"
 #include "Utilities/SceneLinks.h"
+#include "content/Content.h"
 #include "content/prefabs/PetStatusPrefab.h"
 #include "content/scenes/PetSpawn.h"
 #include "engine/anim/Animator.h"
@@ -68,11 +69,8 @@ class PetRoomTest : public ::testing::Test {
   // garden's pet ends its start run, the bedroom's has its close-up open.
   void StartRoom(const std::string& scene) {
     SaveEveryNeed(50);
-    // The room is the saved current room, as after a room change.
-    for (int id = 1; RoomSceneTable::IsRoom(id); ++id)
-      if (RoomSceneTable::GetRoomScene(id) == scene) engine::Prefs::SetInt("GameData_current_scene_id", id);
-    h.Load(scene);
-    h.Step();
+    ASSERT_TRUE(content::StartAt(scene));
+    h.Step(2);
     ASSERT_NE(Pet(), nullptr);
     h.Advance(3);
   }

@@ -16,6 +16,7 @@
 #include "UI/UIPanelLaw.h"
 #include "UI/UIPanelfoodshop.h"
 #include "Utilities/GamedataValue.h"
+#include "content/Content.h"
 #include "engine/ads/AdScript.h"
 #include "engine/ads/StandInAdService.h"
 #include "engine/ads/StandInVideoAdService.h"
@@ -37,8 +38,8 @@ class PlainPanelsTest : public gametest::GameTest {
     engine::StandInAdService::Get().SetDefaultLoad({AdScript::Load::Error, 0.0});
     engine::StandInVideoAdService::Get().ScriptInit({AdScript::Init::Complete, 0.0});
     engine::StandInVideoAdService::Get().SetDefaultLoad({AdScript::Load::Error, 0.0});
-    engine::Prefs::SetInt("GameData_current_scene_id", 1);
-    h().Load("IndoorScene");
+    ASSERT_TRUE(content::StartAt("IndoorScene"));
+    h().Step();
     h().Advance(1);
   }
   static bool TopBanner() { return MobileAdsManager::Instance->IsUpperBanner; }

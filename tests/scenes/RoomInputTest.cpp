@@ -7,13 +7,13 @@
 #include <cmath>
 #include <string>
 
-#include "GameController/RoomSceneTable.h"
 #include "PetRoomFixture.h"
 #include "UIManager/CameraControl.h"
 #include "UIManager/GLIptController.h"
 #include "UIManager/UIController.h"
 #include "Util/DoorOpen.h"
 #include "Util/TouchSpot.h"
+#include "content/Content.h"
 #include "engine/audio/ClipRegistry.h"
 #include "engine/device/Screen.h"
 #include "engine/testing/HarnessUi.h"

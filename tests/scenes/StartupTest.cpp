@@ -10,6 +10,7 @@
 
 #include "Ads/MobileAdsManager.h"
 #include "GameController/PetStatusController.h"
+#include "GameController/RoomSceneTable.h"
 #include "GameController/SceneStatusController.h"
 #include "GameData/GameData.h"
 #include "GameData/PetData.h"
@@ -17,6 +18,7 @@
 #include "UI/UILoading.h"
 #include "UIManager/UIController.h"
 #include "Util/PlayerPrefsKey.h"
+#include "content/Content.h"
 #include "engine/ads/AdPlaceholder.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
@@ -295,4 +297,35 @@ TEST_F(StartupTest, RoomCopiesOfTheKeptControllersRemoveThemselves) {
   EXPECT_EQ(engine::Object::FindObjectsOfType<SceneStatusController>().size(), 1u);
   EXPECT_EQ(engine::Object::FindObjectsOfType<PetStatusController>().size(), 1u);
   EXPECT_EQ(engine::Object::FindObjectsOfType<MobileAdsManager>().size(), 1u);
+}
+
+// A start in a room's scene (the command line's --scene) is a visit to it: the room is saved as
+// current before it starts, so it is the room's current room, the kitchen bar stays only in the
+// kitchen, no door leads to the current room, and a pet saved asleep stays asleep only in the
+// bedroom. Another scene saves nothing; a name without a scene is refused and saves nothing.
+TEST_F(StartupTest, AStartInARoomIsAVisitToIt) {
+  for (int id = 1; RoomSceneTable::IsRoom(id); ++id) {
+    const std::string scene = RoomSceneTable::GetRoomScene(id);
+    SCOPED_TRACE(scene);
+    Fresh();
+    Prefs::SetInt("GameData_current_scene_id", id == 3 ? 1 : 3);
+    Prefs::SetInt("PetData_pet_is_sleep", 1);
+    ASSERT_TRUE(content::StartAt(scene));
+    h().Step();
+    EXPECT_EQ(Active(), scene);
+    h().Advance(1);
+    EXPECT_EQ(Prefs::GetInt("GameData_current_scene_id", 0), id);
+    EXPECT_EQ(static_cast<int>(SceneStatusController::GetSingleton()->_CurrentScene), id);
+    EXPECT_EQ(h().Find("UI Root/KitchenBar")->activeSelf(), id == 2);
+    EXPECT_FALSE(h().Log().Contains("leads to the current room"));
+    EXPECT_EQ(Prefs::GetInt("PetData_pet_is_sleep", -1), id == 5 ? 1 : 0);
+  }
+  for (const char* scene : {"Splash", "RenderDemo", "Nowhere", ""}) {
+    SCOPED_TRACE(scene);
+    Fresh();
+    Prefs::SetInt("GameData_current_scene_id", 4);
+    EXPECT_EQ(content::StartAt(scene), engine::SceneRegistry::Has(scene));
+    h().Step(3);
+    EXPECT_EQ(Prefs::GetInt("GameData_current_scene_id", 0), 4);
+  }
 }

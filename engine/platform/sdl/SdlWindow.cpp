@@ -1,5 +1,7 @@
 #include "engine/platform/sdl/SdlWindow.h"
 
+#include <epoxy/gl.h>
+
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -83,7 +85,11 @@ void SdlWindow::SetSize(ScreenSize size) {
 }
 
 void SdlWindow::Swap() {
-  if (window_ && context_) SDL_GL_SwapWindow(window_);
+  if (!window_ || !context_) return;
+  SDL_GL_SwapWindow(window_);
+  // The offscreen driver's surface is a pixel buffer, whose swap does nothing: without a flush
+  // the driver keeps every frame's commands and the process grows by the frame.
+  glFlush();
 }
 
 }  // namespace engine

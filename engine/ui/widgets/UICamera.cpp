@@ -71,7 +71,11 @@ const UIHit& UICamera::lastHit() {
   return w ? w->GetSystem<UiSystem>().lastHit() : none;
 }
 
-bool UICamera::IsPointerOverUI() { return Raycast(Input::mousePosition()); }
+bool UICamera::IsPointerOverUI() {
+  World* w = World::Current();
+  if (w && w->GetSystem<UiSystem>().Covered()) return true;
+  return Raycast(Input::mousePosition());
+}
 
 GameObject* UICamera::selectedObject() {
   World* w = World::Current();

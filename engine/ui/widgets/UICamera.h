@@ -43,6 +43,7 @@ class UICamera : public Behaviour {
   static bool Raycast(Vector2 screenPoint);
   static bool Raycast(Vector2 screenPoint, UIHit& hit);
   static const UIHit& lastHit();
+  // The pointer lies on a widget, or a screen cover (see UiSystem::AddCover) is up.
   static bool IsPointerOverUI();
   // The object the last press selected (an input field being edited, for one).
   static GameObject* selectedObject();
