@@ -1,11 +1,15 @@
 #include "content/scenes/SceneList.h"
 
 #include "content/scenes/ArgumentedRealityScene.h"
+#include "content/scenes/Game2048Scene.h"
+#include "content/scenes/GameBreakoutScene.h"
 #include "content/scenes/GameMathScene.h"
 #include "content/scenes/GameMemoryScene.h"
 #include "content/scenes/LittleGameScenes.h"
+#include "content/scenes/PianoScene.h"
 #include "content/scenes/RenderDemo.h"
 #include "content/scenes/RoomShells.h"
+#include "content/scenes/ShotScenes.h"
 #include "content/scenes/StartupScenes.h"
 #include "content/scenes/TalkBackDemo.h"
 #include "content/ui/HudPreview.h"
@@ -29,17 +33,18 @@ void RegisterScenes() {
   // The little-game menu and the nine games; a game not built yet has a stand-in.
   SceneRegistry::Register("SelectLittleGameScene", BuildSelectLittleGameScene);
   SceneRegistry::Register("MusicGame", [] { BuildLittleGamePlaceholder(1); });
-  SceneRegistry::Register("Game2048", [] { BuildLittleGamePlaceholder(2); });
-  SceneRegistry::Register("PianoScene", [] { BuildLittleGamePlaceholder(3); });
+  SceneRegistry::Register("Game2048", BuildGame2048);
+  SceneRegistry::Register("PianoScene", BuildPianoScene);
   SceneRegistry::Register("GameDrawLine", [] { BuildLittleGamePlaceholder(4); });
   SceneRegistry::Register("GameMath", BuildGameMath);
   SceneRegistry::Register("GameMemory", BuildGameMemory);
-  SceneRegistry::Register("GameBreakout", [] { BuildLittleGamePlaceholder(7); });
+  SceneRegistry::Register("GameBreakout", BuildGameBreakout);
   SceneRegistry::Register("GameCar", [] { BuildLittleGamePlaceholder(8); });
   SceneRegistry::Register("GameJump", [] { BuildLittleGamePlaceholder(9); });
   SceneRegistry::Register("RenderDemo", BuildRenderDemo);
   SceneRegistry::Register("TalkBackDemo", BuildTalkBackDemo);
   RegisterHudPreviews();
+  RegisterShotScenes();
 }
 
 }  // namespace content

@@ -1,6 +1,7 @@
 #include "content/sounds/SoundList.h"
 
 #include "content/sounds/InterfaceSounds.h"
+#include "content/sounds/PianoSounds.h"
 #include "content/sounds/RoomSounds.h"
 #include "engine/audio/ClipRegistry.h"
 
@@ -12,6 +13,7 @@ void RegisterSounds() {
   ClipRegistry::Register("Sounds/PurchaseChime", InterfaceSounds::PurchaseChime);
   ClipRegistry::Register("Sounds/MusicLoop", InterfaceSounds::MusicLoop);
   RoomSounds::Register();
+  PianoSounds::Register();
 }
 
 }  // namespace content

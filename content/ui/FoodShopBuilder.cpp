@@ -10,7 +10,6 @@
 #include "content/ui/InterfaceArt.h"
 #include "content/ui/WidgetParts.h"
 #include "engine/core/GameObject.h"
-#include "engine/i18n/UILocalize.h"
 #include "engine/ui/widgets/UIButton.h"
 #include "engine/ui/widgets/UIFactory.h"
 #include "engine/ui/widgets/UILabel.h"
@@ -24,6 +23,7 @@ using namespace engine;
 using widgets::Group;
 using widgets::Icon;
 using widgets::On;
+using widgets::TermLabel;
 using widgets::Text;
 using Art = InterfaceArt;
 
@@ -42,14 +42,6 @@ UIButton* IconButton(GameObject* parent, const std::string& name, Vector2 pos, f
   UIButton* button = UIFactory::Button(parent, name, pos, {size, size}, {}, sprite, 8);
   Icon(button->gameObject(), "Icon", icon, {0, 1}, size * 0.62f, 9);
   return button;
-}
-
-// A label that shows a localisation term.
-UILabel* TermLabel(GameObject* parent, const std::string& name, const std::string& term, Vector2 pos, int size,
-                   int depth) {
-  UILabel* label = Text(parent, name, term, pos, size, true, depth);
-  label->gameObject()->AddComponent<UILocalize>()->SetTerm(term);
-  return label;
 }
 
 struct Menu {
@@ -110,8 +102,8 @@ GameObject* Page(GameObject* parent, int c, const Menu& menu, Ref<UIPanelfoodsho
   const int n = kFoodsInCategory[c];
   for (int i = 0; i < n; ++i) {
     // Category 1 has its four potions in the middle row.
-    const Vector2 pos = c == 0 ? Vector2{kItemColX[i], (kItemRowY[0] + kItemRowY[1]) / 2}
-                               : Vector2{kItemColX[i % 4], kItemRowY[i / 4]};
+    const Vector2 pos =
+        c == 0 ? Vector2{kItemColX[i], (kItemRowY[0] + kItemRowY[1]) / 2} : Vector2{kItemColX[i % 4], kItemRowY[i / 4]};
     list->_buttton.emplace_back(ItemButton(food, c, i, pos, menu, shop));
   }
   page->SetActive(false);

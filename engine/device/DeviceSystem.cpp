@@ -67,6 +67,7 @@ void DeviceSystem::SetOrientation(ScreenOrientation orientation) {
   bool portraitNow = s.width <= s.height;
   if (orientation != ScreenOrientation::AutoRotation) swapPending_ = IsPortraitShape(orientation) != portraitNow;
   orientation_ = orientation;
+  if (loading_) ApplyPendingSwap();
 }
 
 void DeviceSystem::SetSleepTimeout(int timeout) {
@@ -81,7 +82,19 @@ std::filesystem::path DeviceSystem::DataDir() const {
 
 void DeviceSystem::AfterUpdate() { permissions_->Tick(); }
 
-void DeviceSystem::EndOfFrame() {
+void DeviceSystem::EndOfFrame() { ApplyPendingSwap(); }
+
+// Loads run after the frame's end-of-frame work, so a change made by the old scene as it goes or
+// by the new one's builder would otherwise reach the new scene only after its first frame, with
+// its interface laid out on the screen the other way round.
+void DeviceSystem::SceneUnloading(Scene&) { loading_ = true; }
+
+void DeviceSystem::SceneLoaded(Scene&) {
+  loading_ = false;
+  ApplyPendingSwap();
+}
+
+void DeviceSystem::ApplyPendingSwap() {
   if (!swapPending_) return;
   swapPending_ = false;
   Platform& p = World::Get().platform();

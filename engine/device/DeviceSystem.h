@@ -53,7 +53,8 @@ class DeviceSystem : public System {
 
   ScreenOrientation orientation() const { return orientation_; }
   // A change between portrait and landscape swaps the screen's width and height from the next
-  // frame.
+  // frame; one made while a scene loads (as the old scene goes, or by the new one's builder or
+  // Awake) swaps them at once, so the scene being built is laid out on the turned screen.
   void SetOrientation(ScreenOrientation orientation);
   int sleepTimeout() const { return sleepTimeout_; }
   void SetSleepTimeout(int timeout);
@@ -63,8 +64,12 @@ class DeviceSystem : public System {
 
   void AfterUpdate() override;
   void EndOfFrame() override;
+  void SceneUnloading(Scene& scene) override;
+  void SceneLoaded(Scene& scene) override;
 
  private:
+  void ApplyPendingSwap();
+
   std::unique_ptr<PermissionService> permissions_;
   std::unique_ptr<CameraService> camera_;
   std::unique_ptr<ShareService> share_;
@@ -74,6 +79,7 @@ class DeviceSystem : public System {
   Kind kind_ = Kind::Phone;
   ScreenOrientation orientation_ = ScreenOrientation::Portrait;
   bool swapPending_ = false;
+  bool loading_ = false;  // between a scene's unloading and the new one's load
   int sleepTimeout_ = -2;
 };
 

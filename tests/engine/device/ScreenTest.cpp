@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
 #include "engine/device/Application.h"
 #include "engine/device/DeviceSystem.h"
 #include "engine/device/Screen.h"
@@ -60,6 +63,44 @@ TEST(Screen, OrientationSwapsTheSizeFromTheNextFrame) {
   EXPECT_EQ(Screen::height(), 800);
 }
 
+// A scene that turns the screen while it loads (in an Awake) is laid out on the turned screen
+// from then on, and so is the scene after it when the first one turns it back as it goes.
+TEST(Screen, OrientationSetWhileASceneLoadsTurnsItAtOnce) {
+  class Turn : public Behaviour {
+   public:
+    void Awake() override {
+      Screen::SetOrientation(ScreenOrientation::LandscapeLeft);
+      awakeWidth = Screen::width();
+    }
+    void Start() override { startWidth = Screen::width(); }
+    void OnDestroy() override { Screen::SetOrientation(ScreenOrientation::Portrait); }
+    int awakeWidth = 0, startWidth = 0;
+  };
+  class Read : public Behaviour {
+   public:
+    void Awake() override { awakeWidth = Screen::width(); }
+    int awakeWidth = 0;
+  };
+  engine::testing::Harness h;
+  SceneRegistry::Register("Turned", [] { GameObject::Create("Turn")->AddComponent<Turn>(); });
+  SceneRegistry::Register("Upright", [] { GameObject::Create("Read")->AddComponent<Read>(); });
+  h.platform().SetScreen({480, 800});
+  DeviceSystem::Get();  // running from the start, as the game's first scene makes it
+  h.Load("Turned");
+  h.Step();
+  EXPECT_EQ(h.Find("Turn")->GetComponent<Turn>()->awakeWidth, 800);
+  EXPECT_EQ(h.Find("Turn")->GetComponent<Turn>()->startWidth, 800);
+  h.Load("Upright");
+  EXPECT_EQ(h.Find("Read")->GetComponent<Read>()->awakeWidth, 480);
+  EXPECT_EQ(Screen::height(), 800);
+  // Outside a load the change still waits for the next frame.
+  Screen::SetOrientation(ScreenOrientation::LandscapeRight);
+  EXPECT_EQ(Screen::width(), 480);
+  h.Step();
+  EXPECT_EQ(Screen::width(), 800);
+  SceneRegistry::Clear();
+}
+
 // Never-sleep reaches the device; quitting ends a headless main loop after the frame.
 TEST(Screen, NeverSleepAndQuit) {
   engine::testing::Harness h;
@@ -83,4 +124,48 @@ TEST(Application, PlatformKind) {
   EXPECT_FALSE(Application::isMobilePlatform());
   h.Restart();
   EXPECT_TRUE(Application::isMobilePlatform());
+}
+
+namespace {
+
+// Notes what it saw of the frame when the screen's new size was announced.
+class ResizeProbe : public Behaviour {
+ public:
+  int heard = 0, updates = 0, updatesWhenHeard = -1;
+  int widthWhenHeard = 0;
+  void Awake() override { Screen::resized().Add(this, &ResizeProbe::Heard); }
+  void Update() override { ++updates; }
+  void Heard() {
+    ++heard;
+    updatesWhenHeard = updates;
+    widthWhenHeard = Screen::width();
+  }
+};
+
+}  // namespace
+
+// A new size is announced once, at the start of the first frame that sees it, before that
+// frame's updates; the world's first frame and frames at the same size announce nothing; an
+// orientation swap is a new size too.
+TEST(Screen, ANewSizeIsAnnouncedOnceBeforeTheFrameUpdates) {
+  engine::testing::Harness h;
+  h.platform().SetScreen({450, 750});
+  auto* probe = GameObject::Create("Probe")->AddComponent<ResizeProbe>();
+  h.Step(3);
+  EXPECT_EQ(probe->heard, 0);
+  h.platform().SetScreen({1000, 560});
+  EXPECT_EQ(probe->heard, 0) << "not before a frame sees it";
+  h.Step();
+  EXPECT_EQ(probe->heard, 1);
+  EXPECT_EQ(probe->widthWhenHeard, 1000);
+  EXPECT_EQ(probe->updatesWhenHeard, probe->updates - 1) << "before the frame's Update";
+  h.Step(3);
+  EXPECT_EQ(probe->heard, 1);
+  h.platform().SetScreen({450, 750});
+  h.Step();
+  EXPECT_EQ(probe->heard, 2);
+  Screen::SetOrientation(ScreenOrientation::LandscapeLeft);
+  h.Step(2);
+  EXPECT_EQ(probe->heard, 3);
+  EXPECT_EQ(probe->widthWhenHeard, 750);
 }
