@@ -320,6 +320,8 @@ TEST_F(CameraViewTest, RefusedCameraLeavesNoPicture) {
 TEST_F(CameraViewTest, FromTheRoomAndBackThroughTheAdvertisement) {
   engine::Prefs::SetInt("Is_First_LoadAr", 1);
   engine::Prefs::SetInt("GameData_current_scene_id", 1);
+  // The pet has its name, so the first visit's naming panel does not cover the room.
+  engine::Prefs::SetInt("GameData_Is_Load_Name", 1);
   h().Load("IndoorScene");
   h().Advance(1.0);
   ASSERT_TRUE(Tap("UI Root/HUD/Root/DownButtons/IndoorButtons/ButtonCamera"));
