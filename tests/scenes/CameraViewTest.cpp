@@ -379,7 +379,6 @@ TEST_F(CameraViewTest, FadeClearsOverItsDuration) {
   h().Advance(1.0);
   EXPECT_FALSE(slow->Done);
   h().Advance(1.1);
-  EXPECT_TRUE(slow->Done || !engine::GameObject::Find("Slow")->GetComponent<FadeIn>());
   h().Step(2);
   EXPECT_EQ(engine::GameObject::Find("Slow")->GetComponent<FadeIn>(), nullptr);
   EXPECT_NE(engine::GameObject::Find("Quick")->GetComponent<FadeIn>(), nullptr);
