@@ -1,5 +1,6 @@
 #include "content/scenes/SceneList.h"
 
+#include "content/scenes/ArgumentedRealityScene.h"
 #include "content/scenes/Game2048Scene.h"
 #include "content/scenes/GameBreakoutScene.h"
 #include "content/scenes/GameDrawLineScene.h"
@@ -28,6 +29,8 @@ void RegisterScenes() {
   SceneRegistry::Register("OutDoorScene", BuildOutDoorScene);
   SceneRegistry::Register("BathRoomScene", BuildBathRoomScene);
   SceneRegistry::Register("BedRoomScene", BuildBedRoomScene);
+  // The camera view, which returns to the saved room.
+  SceneRegistry::Register("ArgumentedReality", BuildArgumentedReality);
   // The little-game menu and the nine games; a game not built yet has a stand-in.
   SceneRegistry::Register("SelectLittleGameScene", BuildSelectLittleGameScene);
   SceneRegistry::Register("MusicGame", [] { BuildLittleGamePlaceholder(1); });

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/device/SensorPicture.h"
+
 namespace engine {
 
 GeneratedCameraStream::GeneratedCameraStream(int width, int height, bool front)
@@ -12,8 +14,10 @@ bool GeneratedCameraStream::Pull(double now, ImageData& image) {
   long frame = static_cast<long>(std::floor(now * 30.0));
   if (frame == lastFrame_ && image.width == width_ && image.height == height_) return false;
   lastFrame_ = frame;
-  if (image.width != width_ || image.height != height_ || image.channels != 4) image = ImageData(width_, height_, 4);
-  Draw(image, frame / 30.0, front_);
+  // The scene is drawn upright and delivered as a phone's sensor lies.
+  if (upright_.width != height_ || upright_.height != width_) upright_ = ImageData(height_, width_, 4);
+  Draw(upright_, frame / 30.0, front_);
+  ToSensorPicture(upright_, image, front_);
   return true;
 }
 

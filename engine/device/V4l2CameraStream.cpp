@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "engine/core/Log.h"
+#include "engine/device/SensorPicture.h"
 
 namespace engine {
 namespace {
@@ -116,8 +117,7 @@ bool V4l2CameraStream::Pull(double, ImageData& image) {
     buf.memory = V4L2_MEMORY_MMAP;
     if (Ioctl(fd_, VIDIOC_DQBUF, &buf) != 0) break;
     if (buf.index < buffers_.size() && buf.bytesused >= static_cast<uint32_t>(stride_ * height_)) {
-      if (image.width != width_ || image.height != height_ || image.channels != 4)
-        image = ImageData(width_, height_, 4);
+      if (upright_.width != width_ || upright_.height != height_) upright_ = ImageData(width_, height_, 4);
       const auto* src = static_cast<const uint8_t*>(buffers_[buf.index].start);
       for (int y = 0; y < height_; ++y) {
         const uint8_t* row = src + static_cast<size_t>(y) * stride_;
@@ -125,7 +125,7 @@ bool V4l2CameraStream::Pull(double, ImageData& image) {
           int y0 = row[x * 2] - 16, u = row[x * 2 + 1] - 128, y1 = row[x * 2 + 2] - 16, v = row[x * 2 + 3] - 128;
           for (int k = 0; k < 2; ++k) {
             int c = 298 * (k ? y1 : y0);
-            uint8_t* p = image.At(x + k, y);
+            uint8_t* p = upright_.At(x + k, y);
             p[0] = Clamp((c + 409 * v + 128) >> 8);
             p[1] = Clamp((c - 100 * u - 208 * v + 128) >> 8);
             p[2] = Clamp((c + 516 * u + 128) >> 8);
@@ -133,6 +133,8 @@ bool V4l2CameraStream::Pull(double, ImageData& image) {
           }
         }
       }
+      // Delivered as a rear phone camera's sensor lies, like every camera of the game.
+      ToSensorPicture(upright_, image, false);
       got = true;
     }
     Ioctl(fd_, VIDIOC_QBUF, &buf);

@@ -1,12 +1,14 @@
 #pragma once
 // A webcam through the kernel's video capture interface: YUYV pictures from memory-mapped
-// buffers, read without blocking and turned into RGBA.
+// buffers, read without blocking and turned into RGBA, delivered as a rear phone camera's
+// sensor lies (SensorPicture.h): the middle 3 : 4 of the picture, a quarter turn clockwise.
 
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/device/CameraStream.h"
+#include "engine/device/ImageData.h"
 #include "engine/device/WebCamDevice.h"
 
 namespace engine {
@@ -34,6 +36,7 @@ class V4l2CameraStream : public CameraStream {
   int width_ = 0, height_ = 0, stride_ = 0;
   std::vector<Buffer> buffers_;
   bool streaming_ = false;
+  ImageData upright_;
 };
 
 }  // namespace engine

@@ -247,6 +247,7 @@ class SceneLinks {
   // Each empty: no scene holds the object yet; the pet and its spawner skip it.
   static inline Link<BallToy> ballToy;
   static inline Link<FrisbeeToy> frisbeeToy;
+  // The camera view's PetTouchControl, handed the pet by the view's spawner.
   static inline Link<PetTouch> petTouch;
   // The pet's meal start: PanelSceneKitchen, in every room (active in the kitchen only).
   static inline Link<KitchenBar> kitchenBar;
