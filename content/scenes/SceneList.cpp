@@ -1,5 +1,6 @@
 #include "content/scenes/SceneList.h"
 
+#include "content/scenes/DressScene.h"
 #include "content/scenes/GameMathScene.h"
 #include "content/scenes/GameMemoryScene.h"
 #include "content/scenes/LittleGameScenes.h"
@@ -23,6 +24,8 @@ void RegisterScenes() {
   SceneRegistry::Register("OutDoorScene", BuildOutDoorScene);
   SceneRegistry::Register("BathRoomScene", BuildBathRoomScene);
   SceneRegistry::Register("BedRoomScene", BuildBedRoomScene);
+  // The dressing room, which the HUD's dress button opens.
+  SceneRegistry::Register("DressScene", BuildDressScene);
   // The little-game menu and the nine games; a game not built yet has a stand-in.
   SceneRegistry::Register("SelectLittleGameScene", BuildSelectLittleGameScene);
   SceneRegistry::Register("MusicGame", [] { BuildLittleGamePlaceholder(1); });
