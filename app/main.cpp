@@ -1,6 +1,8 @@
 // pethome: starts at the splash scene as on a phone, in a portrait window.
 //   pethome [--data-dir DIR] [--content DIR] [--scene NAME] [--frames N] [--screenshot FILE]
 //           [--headless] [--window WxH] [device switches, see engine/device/DeviceOptions.h]
+//           [--version] [--help]
+// Installed, it finds its text content beside its own folder (../share/pethome/content).
 // --screenshot writes the last of N frames (30 unless --frames says) as PNG and exits; it
 // needs a GL context (SDL_VIDEODRIVER=offscreen gives one without a display).
 
@@ -23,6 +25,7 @@
 #include "engine/platform/headless/HeadlessPlatform.h"
 #include "engine/platform/sdl/SdlPlatform.h"
 #include "engine/render/ScreenCapture.h"
+#include "engine/time/WallClock.h"
 
 namespace {
 
@@ -34,10 +37,26 @@ struct Options {
   engine::DeviceOptions devices;
 };
 
-void Usage() {
-  std::cerr << "usage: pethome [--data-dir DIR] [--content DIR] [--scene NAME] [--frames N] [--screenshot FILE]\n"
-               "               [--headless] [--window WxH] [device switches]\n"
-            << engine::DeviceOptions::Usage();
+// Where the saved state lives unless --data-dir says: the windowed game's folder rule, the same
+// as the headless platform's, read without making the folder.
+std::string DefaultSaveDir() { return engine::HeadlessPlatform().DefaultDataDir().string(); }
+
+void Usage(std::ostream& out) {
+  out << "usage: pethome [options]\n"
+         "  --data-dir DIR            keep the saved state in DIR (see Saves below)\n"
+         "  --content DIR             read the data tables and other text resources from DIR\n"
+         "  --scene NAME              start at this scene instead of the splash screen\n"
+         "  --frames N                stop after N frames\n"
+         "  --screenshot FILE         write the last frame as a PNG and stop (30 frames unless --frames says)\n"
+         "  --headless                run without a window, audio device or camera, on a stepped clock\n"
+         "  --window WxH              the window's size in pixels (450x750 unless given); it can be resized\n"
+      << engine::DeviceOptions::Usage()
+      << "  --version                 print the version and stop\n"
+         "  -h, --help                print this and stop\n"
+         "Saves: one file, prefs.sqlite, in the data folder: the one --data-dir gives, else\n"
+         "$XDG_DATA_HOME/pethome, else ~/.local/share/pethome (here: "
+      << DefaultSaveDir()
+      << "). Every change is written at once; remove the file to start afresh.\n";
 }
 
 bool Parse(int argc, char** argv, Options& o) {
@@ -97,7 +116,10 @@ bool Parse(int argc, char** argv, Options& o) {
       o.width = w;
       o.height = h;
     } else if (a == "--help" || a == "-h") {
-      Usage();
+      Usage(std::cout);
+      std::exit(0);
+    } else if (a == "--version") {
+      std::cout << "pethome " << PETHOME_VERSION << "\n";
       std::exit(0);
     } else {
       std::cerr << "pethome: unknown option " << a << "\n";
@@ -112,7 +134,7 @@ bool Parse(int argc, char** argv, Options& o) {
 int main(int argc, char** argv) {
   Options o;
   if (!Parse(argc, argv, o)) {
-    Usage();
+    Usage(std::cerr);
     return 2;
   }
   engine::DeviceOptions::SetCurrent(o.devices);
@@ -160,6 +182,12 @@ int main(int argc, char** argv) {
       }
       platform = std::move(sdl);
     }
+  }
+  // A capture draws the same picture on any day: its wall clock stands still at a fixed time.
+  if (o.screenshot) {
+    auto clock = std::make_shared<engine::ManualClock>();
+    clock->SetLocal(2026, 6, 1, 12);
+    engine::WallClock::SetSource(clock);
   }
   engine::Engine engine(std::move(platform), eo);
 

@@ -6,6 +6,7 @@
 #include "content/scenes/LittleGameScenes.h"
 #include "content/scenes/RenderDemo.h"
 #include "content/scenes/RoomShells.h"
+#include "content/scenes/ShotScenes.h"
 #include "content/scenes/StartupScenes.h"
 #include "content/scenes/TalkBackDemo.h"
 #include "content/ui/HudPreview.h"
@@ -40,6 +41,7 @@ void RegisterScenes() {
   SceneRegistry::Register("RenderDemo", BuildRenderDemo);
   SceneRegistry::Register("TalkBackDemo", BuildTalkBackDemo);
   RegisterHudPreviews();
+  RegisterShotScenes();
 }
 
 }  // namespace content

@@ -8,13 +8,17 @@
 #include "content/ui/FoodArt.h"
 #include "content/ui/InterfaceArt.h"
 #include "content/ui/WidgetParts.h"
+#include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
+#include "engine/device/Screen.h"
 #include "engine/core/Log.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Primitives.h"
 #include "engine/tween/TweenPosition.h"
+#include "engine/ui/UiSystem.h"
+#include "engine/ui/widgets/UIAnchor.h"
 #include "engine/ui/widgets/UIButton.h"
 #include "engine/ui/widgets/UIFactory.h"
 #include "engine/ui/widgets/UILabel.h"
@@ -35,14 +39,14 @@ using S = SceneStatusController::EnumSceneStatus;
 using Art = InterfaceArt;
 
 // The carousel card sits above the room buttons, between the bar's left column and the HUD's
-// doors on the right.
-constexpr Vector2 kCard{0, -185};
+// doors on the right: this far above the bottom edge.
+constexpr Vector2 kCard{0, 215};
 constexpr float kSlotGap = 80;
 // The pet's place in the kitchen and the close-up camera's pose there (the pet's own numbers).
 constexpr Vector3 kPet{-4.8f, 0, -2.5f};
 constexpr float kCloseUpHeight = 2, kCloseUpBack = 3.5f, kCloseUpPitch = 15, kFieldOfView = 60;
 
-// Where a world point shows on the 480 × 800 layout while the kitchen's close-up is open.
+// Where a world point shows on the layout (from its centre) while the kitchen's close-up is open.
 Vector2 CloseUpLayoutPoint(Vector3 world) {
   const Vector3 cam{kPet.x, kCloseUpHeight, kPet.z - kCloseUpBack};
   const Vector3 d = world - cam;
@@ -50,10 +54,26 @@ Vector2 CloseUpLayoutPoint(Vector3 world) {
   // Pitching down by `pitch`: the view's up and forward axes.
   const float up = d.y * std::cos(pitch) + d.z * std::sin(pitch);
   const float forward = d.z * std::cos(pitch) - d.y * std::sin(pitch);
-  const float halfHeight = UIRoot::LayoutHeight() / 2, aspect = 480 / UIRoot::LayoutHeight();
+  // The camera fills the whole screen; the layout may be a letter-boxed column of it.
+  const Vector2 screen = UiSystem::ScreenPixels();
+  const Rect area = UiSystem::InterfaceArea();
+  const float halfHeight = UIRoot::LayoutHeight() / 2, aspect = screen.x / screen.y;
+  const float halfWidth = screen.x / 2 * UIRoot::kLayoutWidth / area.width;
   const float t = std::tan(glm::radians(kFieldOfView / 2)) * forward;
-  return {d.x / (t * aspect) * 240, up / t * halfHeight};
+  return {d.x / (t * aspect) * halfWidth, up / t * halfHeight};
 }
+
+// Keeps the flight's end over the bowl as the close-up shows it, in the flight's frame (the card's,
+// kCard above the bottom edge), on every screen shape.
+class BowlLanding : public Behaviour {
+ public:
+  void Awake() override { Screen::resized().Add(this, &BowlLanding::Place); }
+  void Place() {
+    const Vector2 card{kCard.x, -UIRoot::LayoutHeight() / 2 + kCard.y};
+    const Vector2 at = CloseUpLayoutPoint(Vector3{kBowlX, 0.3f, kBowlZ}) - card;
+    transform()->SetLocalPosition({at.x, at.y, 0});
+  }
+};
 
 // One carousel slot: a white tile that eats its food when tapped, the picture standing in it
 // (sliding in from the neighbouring slot) and the count box.
@@ -134,6 +154,13 @@ PanelSceneKitchen* BuildKitchenBar(GameObject* uiRoot, S room) {
   }
   RegisterFoodArt();
   const float bottom = -UIRoot::LayoutHeight() / 2;
+  // Keeps a piece at `offset` above the bottom edge at every screen size.
+  auto aboveBottom = [bottom](GameObject* go, Vector2 offset) {
+    go->transform()->SetLocalPosition({offset.x, bottom + offset.y, 0});
+    auto* anchor = go->AddComponent<UIAnchor>();
+    anchor->side = UIAnchor::Side::Bottom;
+    anchor->offset = offset;
+  };
 
   GameObject* holder = Group(uiRoot, "KitchenBar");
   auto* bar = holder->AddComponent<PanelSceneKitchen>();
@@ -143,7 +170,8 @@ PanelSceneKitchen* BuildKitchenBar(GameObject* uiRoot, S room) {
   bar->_game_obj = root;
 
   // ---- the left column: the carousel's toggle and the food shop's door ----
-  UIButton* toggle = UIFactory::Button(root, "ToggleFood", {-200, bottom + 190}, {68, 68}, {}, "button_orange", 2);
+  UIButton* toggle = UIFactory::Button(root, "ToggleFood", {0, 0}, {68, 68}, {}, "button_orange", 2);
+  aboveBottom(toggle->gameObject(), {-200, 190});
   auto* state = toggle->gameObject()->AddComponent<UIToggle>();
   state->SetClickToggles(false);
   UISprite* open = UIFactory::Sprite(toggle->gameObject(), "Open", "button_green", {0, 0}, {68, 68}, 3);
@@ -156,13 +184,15 @@ PanelSceneKitchen* BuildKitchenBar(GameObject* uiRoot, S room) {
   bar->ui_sprite = badge;
   On(toggle, self, [](PanelSceneKitchen& b, GameObject*) { b.ChangePanelStatus(); });
 
-  UIButton* shop = UIFactory::Button(root, "ButtonFoodShop", {-200, bottom + 270}, {68, 68}, {}, "button_blue", 2);
+  UIButton* shop = UIFactory::Button(root, "ButtonFoodShop", {0, 0}, {68, 68}, {}, "button_blue", 2);
+  aboveBottom(shop->gameObject(), {-200, 270});
   Icon(shop->gameObject(), "Icon", "cart", {0, 8}, 34, 3);
   Text(shop->gameObject(), "Caption", "Food", {0, -20}, 14, true, 4, Color::white);
   On(shop, self, [](PanelSceneKitchen& b, GameObject*) { b.OPenPanelFoodShop(); });
 
   // ---- the carousel card ----
-  GameObject* card = Group(root, "PanelFood", kCard);
+  GameObject* card = Group(root, "PanelFood");
+  aboveBottom(card, kCard);
   bar->panel_food = card;
   UIFactory::Sprite(card, "Card", "panel", {0, 0}, {316, 170}, 0)->SetRaycastTarget(true);
   UIButton* left = UIFactory::Button(card, "ButtonLeft", {-136, 0}, {36, 60}, {}, "button_blue", 2);
@@ -187,11 +217,12 @@ PanelSceneKitchen* BuildKitchenBar(GameObject* uiRoot, S room) {
   none->SetActive(false);
 
   // ---- the flight, in the card's frame, outside the root so that hiding the bar never stops it
-  GameObject* flight = Group(holder, "Flight", kCard);
+  GameObject* flight = Group(holder, "Flight");
+  aboveBottom(flight, kCard);
   flight->AddComponent<UIPanel>()->SetDepth(7);
   const Vector3 bowl{kBowlX, 0, kBowlZ};
-  const Vector2 landing = CloseUpLayoutPoint(bowl + Vector3(0, 0.3f, 0)) - kCard;
-  bar->sprite_end = Group(flight, "SpriteEnd", landing);
+  bar->sprite_end = Group(flight, "SpriteEnd");
+  bar->sprite_end->AddComponent<BowlLanding>()->Place();
   UISprite* flying = UIFactory::Sprite(flight, "SnapFood", "food_2_1", {0, 0}, {64, 64}, 1, kFoodAtlas);
   flying->SetType(UISprite::Type::Simple);
   auto* fly = flying->gameObject()->AddComponent<TweenPosition>();

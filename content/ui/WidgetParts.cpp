@@ -28,7 +28,8 @@ UISprite* Icon(GameObject* parent, const std::string& name, const std::string& s
 }
 
 UISprite* Veil(GameObject* root) {
-  UISprite* veil = UIFactory::Sprite(root, "Veil", "white", {0, 0}, {480, 1400}, 0);
+  // Larger than any screen, so that it also covers the room beside a letter-boxed interface.
+  UISprite* veil = UIFactory::Sprite(root, "Veil", "white", {0, 0}, {2400, 2400}, 0);
   veil->SetColor(Color(0.16f, 0.10f, 0.06f, 0.45f));
   veil->SetRaycastTarget(true);
   return veil;

@@ -24,6 +24,10 @@ Engine::Engine(std::unique_ptr<Platform> platform, EngineOptions options)
   if (ec) Log::Error(Cat("Cannot make the data folder ", dataDir_.string(), ": ", ec.message()));
   Resources::SetContentRoots(
       Resources::DefaultContentRoots(platform_->ExecutableDir(), options_.contentDir, options_.builtInContentDir));
+  // Which copy of the content a run reads (an installed game its own, beside its folder).
+  std::string roots;
+  for (const auto& root : Resources::ContentRoots()) roots += (roots.empty() ? "" : ", ") + root.string();
+  Log::Info(Cat("[resources] content from ", roots.empty() ? std::string("nowhere") : roots));
   if (!WallClock::Source()) WallClock::SetSource(platform_->SystemClock());
   StartWorld();
 }

@@ -129,6 +129,8 @@ struct Rect {
   float x = 0, y = 0, width = 0, height = 0;
   bool Contains(const Vector2& p) const { return p.x >= x && p.x < x + width && p.y >= y && p.y < y + height; }
   Vector2 center() const { return {x + width / 2, y + height / 2}; }
+  Vector2 position() const { return {x, y}; }
+  Vector2 size() const { return {width, height}; }
   float xMax() const { return x + width; }
   float yMax() const { return y + height; }
   bool operator==(const Rect&) const = default;

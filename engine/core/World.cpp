@@ -111,6 +111,7 @@ void World::Frame(double frameSeconds) {
 
   // 1. input and work handed over from other threads
   Input::NewFrame(c.unscaledDeltaTime);
+  AnnounceScreenSize();
   MainQueue::Drain();
   // 2. Start
   RunStarts();
@@ -134,6 +135,16 @@ void World::Frame(double frameSeconds) {
   Compact();
   FreeGone();
   inFrame_ = false;
+}
+
+void World::AnnounceScreenSize() {
+  const ScreenSize s = platform_->Screen();
+  const bool first = screenWidth_ < 0;
+  if (!first && s.width == screenWidth_ && s.height == screenHeight_) return;
+  if (!first) Log::Info(Cat("[screen] ", s.width, "x", s.height));
+  screenWidth_ = s.width;
+  screenHeight_ = s.height;
+  if (!first) screenResized_.Raise();
 }
 
 void World::RunStarts() {

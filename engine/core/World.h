@@ -4,7 +4,8 @@
 // animation, tweens, rendering, audio, interface) that modules add the first time they are used.
 //
 // A frame:
-//  1. Platform events become Input state; work posted to the main-loop queue runs.
+//  1. Platform events become Input state; a new screen size is announced (screenResized());
+//     work posted to the main-loop queue runs.
 //  2. Behaviours created since the last frame get Start.
 //  3. Fixed steps: FixedUpdate, then each system's FixedStep (the physics step, contact calls),
 //     then routines waiting for the fixed step.
@@ -22,6 +23,7 @@
 #include <typeindex>
 #include <vector>
 
+#include "engine/core/Event.h"
 #include "engine/core/MainQueue.h"
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
@@ -61,6 +63,12 @@ class World {
   static World* Current();
 
   Platform& platform() { return *platform_; }
+
+  // Raised at the start of the first frame that sees the screen at a new size (the window
+  // resized, the orientation swapped), before that frame's Start and Update calls, so that
+  // whatever fits itself to the screen does so before anything reads or draws it. The world's
+  // first frame only notes the size. Subscriptions are weak.
+  Event<>& screenResized() { return screenResized_; }
 
   // One whole frame of `frameSeconds` of real time.
   void Frame(double frameSeconds);
@@ -148,6 +156,7 @@ class World {
   };
 
   void AddSystem(std::type_index type, std::unique_ptr<System> system);
+  void AnnounceScreenSize();
   void RunStarts();
   void RunFixedSteps();
   void ResumeRoutines(WaitKind phase);
@@ -188,6 +197,8 @@ class World {
   int deferral_ = 0;
   uint64_t seq_ = 0;
   bool inFrame_ = false;
+  Event<> screenResized_;
+  int screenWidth_ = -1, screenHeight_ = -1;  // as the last frame saw it; -1 before the first
 };
 
 }  // namespace engine

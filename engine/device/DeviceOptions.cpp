@@ -56,8 +56,7 @@ bool DeviceOptions::Consume(int argc, char** argv, int& i, DeviceOptions& option
 
 const char* DeviceOptions::Usage() {
   return "  --deny-permission NAME    refuse a permission (CAMERA, RECORD_AUDIO or a full name)\n"
-         "  --cameras none|rear|rear+front\n"
-         "                            which cameras exist (default: this machine's)\n"
+         "  --cameras none|rear|rear+front  which cameras exist (default: this machine's webcams)\n"
          "  --ads-fail                every advertisement load fails\n"
          "  --ads-silent              the advertising services never finish initialising\n";
 }

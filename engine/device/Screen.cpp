@@ -45,4 +45,14 @@ void Screen::SetSleepTimeout(int timeout) {
   if (DeviceSystem* d = DeviceSystem::Find()) d->SetSleepTimeout(timeout);
 }
 
+Event<>& Screen::resized() {
+  static Event<> none;
+  World* w = World::Current();
+  if (!w) {
+    none.Clear();
+    return none;
+  }
+  return w->screenResized();
+}
+
 }  // namespace engine

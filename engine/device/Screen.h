@@ -6,7 +6,11 @@
 // - SetOrientation: a change between portrait and landscape swaps width() and height() from
 //   the next frame; orientation() reads the new value at once.
 // - SetSleepTimeout(Screen::NeverSleep) keeps the screen from dimming or sleeping.
+// - resized() is raised at the start of the first frame that sees a new size (a window resize,
+//   an orientation swap), before that frame's Start and Update; whatever fits itself to the
+//   screen subscribes (weakly) and fits itself again there.
 
+#include "engine/core/Event.h"
 #include "engine/core/Math.h"
 #include "engine/device/DeviceSystem.h"
 
@@ -26,6 +30,8 @@ class Screen {
   static void SetOrientation(ScreenOrientation orientation);
   static int sleepTimeout();
   static void SetSleepTimeout(int timeout);
+  // The running world's resize event (an event that is never raised when no world runs).
+  static Event<>& resized();
 };
 
 }  // namespace engine

@@ -45,7 +45,7 @@ std::optional<Vector2> WidgetScreenPoint(Harness& h, const std::string& path) {
     Rect r = rt->rect();
     Vector3 world = rt->transform()->TransformPoint({r.center().x, r.center().y, 0});
     Vector2 c = Vector2(canvas->transform()->worldToLocalMatrix() * Vector4(world, 1));
-    return (c + canvas->size() / 2.0f) * canvas->scaleFactor();
+    return UiSystem::InterfaceArea().position() + (c + canvas->size() / 2.0f) * canvas->scaleFactor();
   }
   return std::nullopt;
 }

@@ -1,6 +1,7 @@
 #include "engine/ui/UiSystem.h"
 
 #include <algorithm>
+#include <cmath>
 #include <tuple>
 
 #include "engine/core/GameObject.h"
@@ -141,7 +142,7 @@ Vector2 PressOffset(Transform* t, ToLayout&& toLayout) {
 
 // Moves geometry by less than a pixel so that its origin lands on a whole screen pixel.
 Vector2 PixelSnap(Vector2 layoutOrigin) {
-  float perPixel = UIRoot::kLayoutWidth / UiSystem::ScreenPixels().x;
+  float perPixel = UIRoot::kLayoutWidth / UiSystem::InterfaceArea().width;
   Vector2 px = layoutOrigin / perPixel;
   return (glm::round(px) - px) * perPixel;
 }
@@ -171,6 +172,17 @@ Vector2 UiSystem::ScreenPixels() {
   if (!w) return {480, 800};
   ScreenSize s = w->platform().Screen();
   return {static_cast<float>(std::max(s.width, 1)), static_cast<float>(std::max(s.height, 1))};
+}
+
+Rect UiSystem::InterfaceArea() {
+  const Vector2 s = ScreenPixels();
+  float widest = std::round(s.y * UIRoot::kLayoutWidth / UIRoot::kLayoutMinHeight);
+  if (s.x <= widest) return {0, 0, s.x, s.y};
+  // Whole pixels on both sides, and the column's centre the screen's, where every camera that
+  // converts interface points (the renderer's one beside the interface camera too) has it.
+  if (std::fmod(s.x - widest, 2.0f) != 0) widest -= 1;
+  if (widest < 1) widest = std::fmod(s.x, 2.0f) == 0 ? 2.0f : 1.0f;  // a sliver of a screen
+  return {(s.x - widest) / 2, 0, widest, s.y};
 }
 
 void UiSystem::AddWidget(UIWidget* w) { AddUnique(widgets_, w); }
@@ -351,8 +363,8 @@ bool UiSystem::RaycastToolkit(Vector2 screen, UIHit& hit) {
   }
   for (auto& r : roots_)
     if (r && r->isActiveAndEnabled()) r->UpdateScale();
-  Vector2 px = ScreenPixels();
-  Vector2 l = screen * (UIRoot::kLayoutWidth / px.x);
+  const Rect area = InterfaceArea();
+  Vector2 l = (screen - area.position()) * (UIRoot::kLayoutWidth / area.width);
   UIWidget* best = nullptr;
   DrawKey bestKey{};
   Matrix4 toLayout = cam->WorldToLayoutMatrix();
@@ -429,7 +441,7 @@ std::vector<UIWidget*> UiSystem::WidgetsInDrawOrder() const {
 void UiSystem::DrawToolkit(UiDrawList& list) {
   UICamera* cam = eventCamera();
   if (!cam) return;
-  float pixelsPerLayout = ScreenPixels().x / UIRoot::kLayoutWidth;
+  float pixelsPerLayout = InterfaceArea().width / UIRoot::kLayoutWidth;
   Matrix4 toLayout = cam->WorldToLayoutMatrix();
   std::function<Vector2(Vector3)> project = [&toLayout](Vector3 p) { return Vector2(toLayout * Vector4(p, 1)); };
   UiMesh mesh;
@@ -504,7 +516,7 @@ void UiSystem::Render() {
   }
   // With a renderer drawing, the interface goes over the cameras' pictures.
   if (drawEveryFrame_ || Graphics::Available()) BuildDrawList();
-  if (Graphics::Available()) World::Get().GetSystem<UiDrawer>().Draw(drawList_);
+  if (Graphics::Available()) World::Get().GetSystem<UiDrawer>().Draw(drawList_, InterfaceArea());
 }
 
 }  // namespace engine

@@ -39,6 +39,11 @@ class UiSystem : public System {
   static UiSystem& Get();
   // The screen in pixels (the platform's; 480 × 800 with no world).
   static Vector2 ScreenPixels();
+  // Where on the screen the interface is laid out, drawn and hit, in whole pixels from the
+  // bottom-left: the whole screen, unless the screen is wider than the layout allows
+  // (UIRoot::kLayoutWidth : UIRoot::kLayoutMinHeight, 480 : 800); then a column as high as the
+  // screen and of the layout's shape, centred (letter-boxed), with the world showing beside it.
+  static Rect InterfaceArea();
 
   // ---- registration by the components ----
   void AddWidget(UIWidget* w);

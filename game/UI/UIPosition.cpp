@@ -3,8 +3,17 @@
 #include "Util/PlayerPrefsKey.h"
 #include "engine/core/Log.h"
 #include "engine/device/Screen.h"
+#include "engine/ui/UiSystem.h"
 
-void UIPosition::Awake() { PlayerPrefsKey::BannerHeightChanged.Add(this, &UIPosition::ForceUpdate); }
+void UIPosition::Awake() {
+  PlayerPrefsKey::BannerHeightChanged.Add(this, &UIPosition::ForceUpdate);
+  engine::Screen::resized().Add(this, &UIPosition::OnScreenResized);
+}
+
+void UIPosition::OnScreenResized() {
+  PlayerPrefsKey::FitToScreen();
+  ForceUpdate();
+}
 
 void UIPosition::Start() { ForceUpdate(); }
 
@@ -16,15 +25,20 @@ void UIPosition::ForceUpdate() {
 }
 
 bool UIPosition::Measure(float& hui, float& k) const {
-  const float h = static_cast<float>(engine::Screen::height());
-  const float w = static_cast<float>(engine::Screen::width());
+  const engine::Rect area = engine::UiSystem::InterfaceArea();
+  const float h = area.height;
+  const float w = area.width;
   if (h <= 0 || w <= 0 || UIWidth <= 0) {
     engine::Log::Warning("UIPosition: the screen has no size; the container stays where it is");
     return false;
   }
   hui = h / (w / UIWidth);
   // A safe area stored for a smaller window than the present one would give a negative strip.
-  k = engine::Mathf::Clamp01((h - PlayerPrefsKey::SafeArea.get().height) / h);
+  // The process-start value stands for the layout's whole screen: a run that starts in a room
+  // never met the splash that stores the device's, and has nothing cut off.
+  const engine::Rect safe = PlayerPrefsKey::SafeArea;
+  const bool unstored = safe == engine::Rect{0, 0, 480, 800};
+  k = unstored ? 0.0f : engine::Mathf::Clamp01((h - safe.height) / h);
   return true;
 }
 

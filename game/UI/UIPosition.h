@@ -8,9 +8,11 @@
 //                      bottom-anchored: at the bottom edge; vertically stretched: its top offset
 //                      becomes -(Hui k + Offset.y); otherwise at the top edge as above. The banner
 //                      is not applied to engine containers.
-// It places its container at its first frame and again whenever the measured banner height
-// arrives (PlayerPrefsKey::BannerHeightChanged). A type whose container is not set places
-// nothing.
+// H and W are the interface's part of the screen (engine::UiSystem::InterfaceArea: the screen,
+// or its centred column where the screen is wider than the 480 x 800 layout).
+// It places its container at its first frame, again whenever the measured banner height
+// arrives (PlayerPrefsKey::BannerHeightChanged), and again at once when the screen changes size
+// (after PlayerPrefsKey::FitToScreen). A type whose container is not set places nothing.
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Math.h"
@@ -42,6 +44,7 @@ class UIPosition : public engine::Behaviour {
   void Start() override;
 
  private:
+  void OnScreenResized();
   // The screen's height in layout units and the share outside the safe area; false (and
   // nothing placed) for a screen without a size.
   bool Measure(float& hui, float& k) const;

@@ -6,6 +6,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/device/Permission.h"
 #include "engine/device/Screen.h"
+#include "engine/ui/UiSystem.h"
 
 float UISplash::EstimateBannerHeight(float width, float height, float dpi) {
   if (width <= 0 || height <= 0) return 50;
@@ -17,8 +18,9 @@ float UISplash::EstimateBannerHeight(float width, float height, float dpi) {
 void UISplash::Awake() { PlayerPrefsKey::SafeArea = engine::Screen::safeArea(); }
 
 void UISplash::Start() {
-  PlayerPrefsKey::BannerHeight = EstimateBannerHeight(static_cast<float>(engine::Screen::width()),
-                                                      static_cast<float>(engine::Screen::height()), engine::Screen::dpi());
+  // In layout units of the interface's width (a letter-boxed column on a wide screen).
+  const engine::Rect area = engine::UiSystem::InterfaceArea();
+  PlayerPrefsKey::BannerHeight = EstimateBannerHeight(area.width, area.height, engine::Screen::dpi());
   using engine::Permission;
   if (Permission::HasUserAuthorizedPermission(Permission::Microphone)) {
     canLoadScene = true;

@@ -8,6 +8,7 @@
 
 void CameraAdjust::Awake() {
   if (!CurrentCamera) CurrentCamera = gameObject()->GetComponent<engine::Camera>();
+  engine::Screen::resized().Add(this, &CameraAdjust::SetState);
 }
 
 void CameraAdjust::SetState() {

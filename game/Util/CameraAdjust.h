@@ -2,7 +2,9 @@
 // Widens a camera's view on screens whose aspect differs from the layout's 800 : 480: the view
 // angle (or orthographic size) becomes startFOV x the larger of the two aspects / the smaller,
 // at most maxFOV. A screen of exactly the layout's aspect keeps startFOV. Optionally scales a
-// background by the screen's aspect over the layout's, axis by axis. Runs at the first frame.
+// background by the screen's aspect over the layout's, axis by axis. Runs at the first frame
+// and again at once whenever the screen changes size (the view fills the whole screen, also
+// where the interface is letter-boxed).
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Math.h"

@@ -7,6 +7,12 @@
 // height of the first top banner that loads (UpdateBannerHeight). Whatever places interface
 // containers below the banner subscribes to BannerHeightChanged and places them again when it is
 // raised.
+//
+// "The screen" here is the interface's part of it (engine::UiSystem::InterfaceArea: the whole
+// screen, or the centred column of a screen wider than the 480 x 800 layout). When the screen
+// changes size, FitToScreen stores the new safe area and gives the banner's height in layout
+// units again for the new width (from the measured pixels once a banner has been measured, from
+// the estimate before).
 
 #include <string>
 
@@ -30,4 +36,12 @@ class PlayerPrefsKey : public engine::Behaviour {
 
   // Applies the measured height of the top banner, in pixels; 0 changes nothing.
   static void UpdateBannerHeight(float heightInPixel);
+  // Fits the safe area and the banner height to the present screen, once per new size: the
+  // resize handlers of the layout call it before they place anything.
+  static void FitToScreen();
+
+ private:
+  // The measured banner's pixels (0 until one is applied) and the size last fitted to.
+  static inline engine::ProcessStatic<float> bannerPixels_{0.0f};
+  static inline engine::ProcessStatic<int> fittedWidth_{0}, fittedHeight_{0};
 };

@@ -3,8 +3,9 @@
 // space, cut into commands by texture and clip rectangle, to be drawn in order over the scene.
 //
 // Two spaces:
-// - Layout: the widget toolkit's and the interface elements' units, (0, 0) at the screen's
-//   bottom-left corner, y up, 480 units across the screen's width (`size` gives the extent).
+// - Layout: the widget toolkit's and the interface elements' units, (0, 0) at the bottom-left
+//   corner of the interface's area (the screen, or its letter-boxed column: see
+//   UiSystem::InterfaceArea), y up, 480 units across its width (`size` gives the extent).
 // - GuiPixels: the immediate-mode GUI's screen pixels, (0, 0) at the top-left corner, y down.
 // Colours are straight alpha, blended "source over"; a command without a texture is drawn with
 // plain white. Texture coordinates have (0, 0) at the picture's top-left pixel (see UiImage).

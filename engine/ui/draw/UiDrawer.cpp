@@ -34,13 +34,17 @@ std::shared_ptr<Texture2D> UiDrawer::TextureFor(const UiImageRef& image) {
 }
 
 void UiDrawer::Draw(const UiDrawList& list) {
-  if (list.empty() || !Graphics::Available()) return;
   ScreenSize s = World::Get().platform().Screen();
-  Vector2 screen{static_cast<float>(s.width), static_cast<float>(s.height)};
+  Draw(list, {0, 0, static_cast<float>(s.width), static_cast<float>(s.height)});
+}
+
+void UiDrawer::Draw(const UiDrawList& list, const Rect& area) {
+  if (list.empty() || !Graphics::Available()) return;
   bool gui = list.space() == UiDrawList::Space::GuiPixels;
   // Layout units to screen pixels: both axes scale by the same factor, the layout being as wide
-  // as the screen.
-  float k = gui || list.size().x <= 0 ? 1 : screen.x / list.size().x;
+  // as the area it is drawn into.
+  float k = gui || list.size().x <= 0 ? 1 : area.width / list.size().x;
+  const Vector2 origin = gui ? Vector2{0, 0} : area.position();
   const auto& verts = list.vertices();
   const auto& idx = list.indices();
   ScreenBatch batch;
@@ -56,7 +60,8 @@ void UiDrawer::Draw(const UiDrawList& list) {
       tex = cmd.texture.gpu().get();
     }
     batch.texture = tex;
-    batch.clip = cmd.clipped ? Rect{cmd.clip.x * k, cmd.clip.y * k, cmd.clip.width * k, cmd.clip.height * k}
+    batch.clip = cmd.clipped ? Rect{origin.x + cmd.clip.x * k, origin.y + cmd.clip.y * k, cmd.clip.width * k,
+                                    cmd.clip.height * k}
                              : Rect{0, 0, 0, 0};
     if (cmd.clipped && (batch.clip.width <= 0 || batch.clip.height <= 0)) continue;  // clipped away
     batch.vertices.clear();
@@ -68,7 +73,7 @@ void UiDrawer::Draw(const UiDrawList& list) {
       auto [it, fresh] = remap.emplace(v, static_cast<uint32_t>(batch.vertices.size()));
       if (fresh) {
         const UiVertex& u = verts[v];
-        batch.vertices.push_back({u.position * k, {u.uv.x, 1 - u.uv.y}, u.color});
+        batch.vertices.push_back({origin + u.position * k, {u.uv.x, 1 - u.uv.y}, u.color});
       }
       batch.indices.push_back(it->second);
     }

@@ -19,8 +19,11 @@ class UiDrawer : public System {
  public:
   void EndOfFrame() override;
 
-  // Draws the list over everything drawn so far this frame.
+  // Draws the list over everything drawn so far this frame, a layout list stretched over the
+  // whole screen or over `area` (screen pixels from the bottom-left: the interface's column of
+  // a letter-boxed screen).
   void Draw(const UiDrawList& list);
+  void Draw(const UiDrawList& list, const Rect& area);
   // The renderer texture mirroring an interface picture (made or refreshed on demand).
   std::shared_ptr<Texture2D> TextureFor(const UiImageRef& image);
   int cachedTextures() const { return static_cast<int>(cache_.size()); }

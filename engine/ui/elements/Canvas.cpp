@@ -6,6 +6,7 @@
 #include "engine/core/World.h"
 #include "engine/ui/elements/RectTransform.h"
 #include "engine/ui/UiSystem.h"
+#include "engine/ui/widgets/UIRoot.h"
 
 namespace engine {
 namespace {
@@ -24,12 +25,12 @@ void Canvas::SetReferenceResolution(Vector2 r) {
 }
 
 float Canvas::scaleFactor() const {
-  Vector2 s = UiSystem::ScreenPixels();
+  const Vector2 s = UiSystem::InterfaceArea().size();
   float lw = std::log2(s.x / reference_.x), lh = std::log2(s.y / reference_.y);
   return std::exp2(lw + (lh - lw) * match_);
 }
 
-Vector2 Canvas::size() const { return UiSystem::ScreenPixels() / scaleFactor(); }
+Vector2 Canvas::size() const { return UiSystem::InterfaceArea().size() / scaleFactor(); }
 
 Rect Canvas::rect() const {
   Vector2 s = size();
@@ -37,13 +38,15 @@ Rect Canvas::rect() const {
 }
 
 Vector2 Canvas::CanvasToLayout(Vector2 p) const {
-  Vector2 screen = UiSystem::ScreenPixels();
+  const Rect area = UiSystem::InterfaceArea();
   Vector2 px = (p + size() / 2.0f) * scaleFactor();
-  float k = screen.x > 0 ? 480.0f / screen.x : 1;
+  float k = area.width > 0 ? UIRoot::kLayoutWidth / area.width : 1;
   return px * k;
 }
 
-Vector2 Canvas::ScreenToCanvas(Vector2 screen) const { return screen / scaleFactor() - size() / 2.0f; }
+Vector2 Canvas::ScreenToCanvas(Vector2 screen) const {
+  return (screen - UiSystem::InterfaceArea().position()) / scaleFactor() - size() / 2.0f;
+}
 
 void Canvas::Refresh() { SyncTree(transform()); }
 

@@ -1,8 +1,9 @@
 #pragma once
 // The root of the engine's own interface elements (RectTransform, ImageElement, Text, Slider,
 // Button): a screen overlay drawn over the cameras and the widget toolkit, in layout units.
-// The canvas is as wide as its reference width (480 by default) and as high as the screen's
-// aspect makes it (matching the width; `matchWidthOrHeight` 1 matches the height instead),
+// The canvas covers the interface's area (UiSystem::InterfaceArea: the screen, or a centred
+// column of it on a screen wider than 480 : 800). It is as wide as its reference width (480 by
+// default) and as high as the area's aspect makes it (matching the width; `matchWidthOrHeight` 1 matches the height instead),
 // centred on its object's origin: a child at local (0, −height/2) sits on the bottom edge.
 // Canvases draw in ascending sorting order; within one, elements draw in hierarchy order
 // (a parent before its children, siblings in order) and the last drawn is hit first.

@@ -19,17 +19,19 @@ Matrix4 UICamera::worldToView() const {
 }
 
 Vector3 UICamera::ScreenToWorldPoint(Vector3 s) const {
-  Vector2 px = UiSystem::ScreenPixels();
-  float half = px.y / 2;
-  Vector3 view((s.x - px.x / 2) / half * orthographicSize(), (s.y - half) / half * orthographicSize(), s.z);
+  const Rect a = UiSystem::InterfaceArea();
+  const Vector2 c = a.center();
+  float half = a.height / 2;
+  Vector3 view((s.x - c.x) / half * orthographicSize(), (s.y - c.y) / half * orthographicSize(), s.z);
   return Vector3(TRS(transform()->position(), transform()->rotation(), Vec3::one) * Vector4(view, 1));
 }
 
 Vector3 UICamera::WorldToScreenPoint(Vector3 world) const {
-  Vector2 px = UiSystem::ScreenPixels();
-  float half = px.y / 2;
+  const Rect a = UiSystem::InterfaceArea();
+  const Vector2 c = a.center();
+  float half = a.height / 2;
   Vector3 v = Vector3(worldToView() * Vector4(world, 1));
-  return {px.x / 2 + v.x / orthographicSize() * half, half + v.y / orthographicSize() * half, v.z};
+  return {c.x + v.x / orthographicSize() * half, c.y + v.y / orthographicSize() * half, v.z};
 }
 
 Ray UICamera::ScreenPointToRay(Vector2 s) const {

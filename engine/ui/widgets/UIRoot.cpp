@@ -13,15 +13,15 @@ void UIRoot::SetLayoutWidth(float w) {
 }
 
 float UIRoot::LayoutHeight(float width) {
-  Vector2 s = UiSystem::ScreenPixels();
-  return s.x > 0 ? s.y * width / s.x : width * 800 / 480;
+  const Rect a = UiSystem::InterfaceArea();
+  return a.width > 0 ? a.height * width / a.width : width * kLayoutMinHeight / kLayoutWidth;
 }
 
 float UIRoot::activeHeight() const { return LayoutHeight(layoutWidth_); }
 
 float UIRoot::pixelSizeAdjustment() const {
-  Vector2 s = UiSystem::ScreenPixels();
-  return s.x > 0 ? layoutWidth_ / s.x : 1;
+  const Rect a = UiSystem::InterfaceArea();
+  return a.width > 0 ? layoutWidth_ / a.width : 1;
 }
 
 void UIRoot::UpdateScale() {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
 #include "engine/device/Application.h"
 #include "engine/device/DeviceSystem.h"
 #include "engine/device/Screen.h"
@@ -83,4 +85,48 @@ TEST(Application, PlatformKind) {
   EXPECT_FALSE(Application::isMobilePlatform());
   h.Restart();
   EXPECT_TRUE(Application::isMobilePlatform());
+}
+
+namespace {
+
+// Notes what it saw of the frame when the screen's new size was announced.
+class ResizeProbe : public Behaviour {
+ public:
+  int heard = 0, updates = 0, updatesWhenHeard = -1;
+  int widthWhenHeard = 0;
+  void Awake() override { Screen::resized().Add(this, &ResizeProbe::Heard); }
+  void Update() override { ++updates; }
+  void Heard() {
+    ++heard;
+    updatesWhenHeard = updates;
+    widthWhenHeard = Screen::width();
+  }
+};
+
+}  // namespace
+
+// A new size is announced once, at the start of the first frame that sees it, before that
+// frame's updates; the world's first frame and frames at the same size announce nothing; an
+// orientation swap is a new size too.
+TEST(Screen, ANewSizeIsAnnouncedOnceBeforeTheFrameUpdates) {
+  engine::testing::Harness h;
+  h.platform().SetScreen({450, 750});
+  auto* probe = GameObject::Create("Probe")->AddComponent<ResizeProbe>();
+  h.Step(3);
+  EXPECT_EQ(probe->heard, 0);
+  h.platform().SetScreen({1000, 560});
+  EXPECT_EQ(probe->heard, 0) << "not before a frame sees it";
+  h.Step();
+  EXPECT_EQ(probe->heard, 1);
+  EXPECT_EQ(probe->widthWhenHeard, 1000);
+  EXPECT_EQ(probe->updatesWhenHeard, probe->updates - 1) << "before the frame's Update";
+  h.Step(3);
+  EXPECT_EQ(probe->heard, 1);
+  h.platform().SetScreen({450, 750});
+  h.Step();
+  EXPECT_EQ(probe->heard, 2);
+  Screen::SetOrientation(ScreenOrientation::LandscapeLeft);
+  h.Step(2);
+  EXPECT_EQ(probe->heard, 3);
+  EXPECT_EQ(probe->widthWhenHeard, 750);
 }

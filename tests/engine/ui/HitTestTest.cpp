@@ -1,6 +1,7 @@
 // The interface hit test: what lies under a screen point, as the rooms ask before they react.
 
 #include "UiFixture.h"
+#include "engine/render/Camera.h"
 
 namespace uitest {
 namespace {
@@ -101,6 +102,27 @@ TEST_F(HitTest, TallerScreenKeepsTheLayoutWidthAndCentresIt) {
   ASSERT_TRUE(p);
   EXPECT_NEAR(p->x, 540, 0.01);
   EXPECT_NEAR(p->y, 2340 - 30 * 2.25, 0.01);
+}
+
+TEST_F(HitTest, WiderScreenLetterBoxesTheLayoutInACentredColumn) {
+  // On a 1000 × 560 screen the layout keeps its 480 × 800 shape in a column 336 pixels wide in
+  // the middle (0.7 pixels a unit): a button at the layout's left edge is hit at the column's
+  // edge, and nothing of the interface lies beside the column. The renderer's camera beside the
+  // interface camera converts points as it does.
+  h.platform().SetScreen({1000, 560});
+  Build([] { MakeButton("Edge", MakeRoot(), {-240 + 20, 0}, {40, 40}); });
+  EXPECT_EQ(UiSystem::InterfaceArea(), (Rect{332, 0, 336, 560}));
+  EXPECT_NEAR(UIRoot::LayoutHeight(), 800, 1e-3);
+  EXPECT_TRUE(UICamera::Raycast({332 + 5, 280}));
+  EXPECT_FALSE(UICamera::Raycast({332 - 5, 280}));
+  EXPECT_FALSE(UICamera::Raycast({20 / 480.0f * 1000, 280})) << "where a full-screen layout would have it";
+  auto p = engine::testing::WidgetScreenPoint(h, "UI Root/Edge");
+  ASSERT_TRUE(p);
+  EXPECT_NEAR(p->x, 332 + 20 * 0.7f, 0.01);
+  GameObject* go = GameObject::FindWithTag("UICamera");
+  Vector3 a = go->GetComponent<Camera>()->ScreenToWorldPoint({340, 100, 0});
+  Vector3 b = go->GetComponent<UICamera>()->ScreenToWorldPoint({340, 100, 0});
+  EXPECT_NEAR(glm::length(a - b), 0, 1e-4);
 }
 
 TEST_F(HitTest, ClippedScrollContentIsOnlyHitInsideTheClip) {
