@@ -19,19 +19,13 @@ namespace {
 using namespace engine;
 using widgets::Group;
 using widgets::Icon;
+using widgets::IconButton;
 using widgets::On;
 using widgets::Text;
 using Art = InterfaceArt;
 
 constexpr int kDepth = 10, kPopupDepth = 40;
 constexpr float kTopY = 350, kTabY = -340, kCardY = -205;
-
-UIButton* IconButton(GameObject* parent, const std::string& name, Vector2 pos, float size, const std::string& sprite,
-                     const std::string& icon) {
-  UIButton* button = UIFactory::Button(parent, name, pos, {size, size}, {}, sprite, 8);
-  Icon(button->gameObject(), "Icon", icon, {0, 1}, size * 0.62f, 9);
-  return button;
-}
 
 // A refusal panel: a veil, a card with its icon and message, and the close button "Close".
 GameObject* Refusal(GameObject* panel, const std::string& name, const std::string& icon, const std::string& message,

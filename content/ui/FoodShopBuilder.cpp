@@ -23,6 +23,7 @@ namespace {
 using namespace engine;
 using widgets::Group;
 using widgets::Icon;
+using widgets::IconButton;
 using widgets::On;
 using widgets::Text;
 using Art = InterfaceArt;
@@ -36,13 +37,6 @@ constexpr float kItemRowY[2] = {86, -92};
 constexpr float kItemColX[4] = {-162, -54, 54, 162};
 constexpr float kPicture = 76;
 constexpr float kBonusY = -246, kCartY = -318;
-
-UIButton* IconButton(GameObject* parent, const std::string& name, Vector2 pos, float size, const std::string& sprite,
-                     const std::string& icon) {
-  UIButton* button = UIFactory::Button(parent, name, pos, {size, size}, {}, sprite, 8);
-  Icon(button->gameObject(), "Icon", icon, {0, 1}, size * 0.62f, 9);
-  return button;
-}
 
 // A label that shows a localisation term.
 UILabel* TermLabel(GameObject* parent, const std::string& name, const std::string& term, Vector2 pos, int size,

@@ -27,6 +27,13 @@ UISprite* Icon(GameObject* parent, const std::string& name, const std::string& s
   return icon;
 }
 
+UIButton* IconButton(GameObject* parent, const std::string& name, Vector2 pos, float size, const std::string& sprite,
+                     const std::string& icon) {
+  UIButton* button = UIFactory::Button(parent, name, pos, {size, size}, {}, sprite, 8);
+  Icon(button->gameObject(), "Icon", icon, {0, 1}, size * 0.62f, 9);
+  return button;
+}
+
 UISprite* Veil(GameObject* root) {
   // Larger than any screen, so that it also covers the room beside a letter-boxed interface.
   UISprite* veil = UIFactory::Sprite(root, "Veil", "white", {0, 0}, {2400, 2400}, 0);

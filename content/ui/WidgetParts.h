@@ -28,6 +28,10 @@ engine::UILabel* Text(engine::GameObject* parent, const std::string& name, const
 engine::UISprite* Icon(engine::GameObject* parent, const std::string& name, const std::string& sprite,
                        engine::Vector2 pos, float size, int depth, const std::string& atlas = "Interface");
 
+// A square button with its icon (child "Icon") drawn over the button's sprite.
+engine::UIButton* IconButton(engine::GameObject* parent, const std::string& name, engine::Vector2 pos, float size,
+                             const std::string& sprite, const std::string& icon);
+
 // The dimmed veil of a panel that covers the room, at depth 0 under `root`: over the whole screen
 // in any orientation, it takes every tap that lands on it, so nothing behind the panel hears one.
 engine::UISprite* Veil(engine::GameObject* root);
