@@ -104,8 +104,8 @@ GameObject* Page(GameObject* parent, int c, const Menu& menu, Ref<UIPanelfoodsho
   const int n = kFoodsInCategory[c];
   for (int i = 0; i < n; ++i) {
     // Category 1 has its four potions in the middle row.
-    const Vector2 pos =
-        c == 0 ? Vector2{kItemColX[i], (kItemRowY[0] + kItemRowY[1]) / 2} : Vector2{kItemColX[i % 4], kItemRowY[i / 4]};
+    const Vector2 pos = c == 0 ? Vector2{kItemColX[i], (kItemRowY[0] + kItemRowY[1]) / 2}
+                               : Vector2{kItemColX[i % 4], kItemRowY[i / 4]};
     list->_buttton.emplace_back(ItemButton(food, c, i, pos, menu, shop));
   }
   page->SetActive(false);
