@@ -7,6 +7,8 @@
 #include "content/ui/FoodShopBuilder.h"
 #include "content/ui/HudBuilder.h"
 #include "content/ui/KitchenBarBuilder.h"
+#include "content/ui/MenuPanelsBuilder.h"
+#include "content/ui/PetHintsBuilder.h"
 #include "GameController/SceneStatusController.h"
 
 #include <functional>
@@ -178,7 +180,9 @@ void MakeRoomServices(const char* music, SceneStatusController::EnumSceneStatus 
   BuildHud(MakeInterfaceRoot(), room);
   BuildKitchenBar(GameObject::Find("UI Root"), room);
   BuildFoodShop(GameObject::Find("UI Root"));
+  BuildMenuPanels(GameObject::Find("UI Root"));
   BuildPlainPanels(GameObject::Find("UI Root"));
+  BuildNeedBubbles(GameObject::Find("UI Root"));
   MakeAudio(music);
   GameObject::Create("UIController")->AddComponent<UIController>();
 }
@@ -340,7 +344,13 @@ void BuildIndoorScene() {
 
   MakePetPoints({-2, 0, -3}, {-3, 0.1f, -2});
   Group("GiftBoxPlace", {-8.5f, 0, -3.5f});  // where the gift box will stand
+  // The ball toy, shown once the ball offer has been granted.
+  GameObject* ball = Shape(P::Sphere, "Ball", nullptr, {-7.5f, 0.4f, -2.5f}, {0.8f, 0.8f, 0.8f}, Color::Hex(0xEE5253));
+  Shape(P::Sphere, "Stripe", ball, {0, 0, 0}, {1.02f, 0.25f, 1.02f}, Color::white);
+  ball->SetActive(false);
   MakeRoomServices("Sounds/MusicLoop", SceneStatusController::EnumSceneStatus::Scene_Indoor);
+  // Made before the pet, which hands the drag hint its model as it spawns.
+  BuildLivingRoomHints(GameObject::Find("UI Root"), ball);
   AddRoomPet(PetControl::SceneType::InDoor, furniture);
   AddRoomInput(SceneStatusController::EnumSceneStatus::Scene_Indoor);
 }

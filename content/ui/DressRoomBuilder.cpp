@@ -58,7 +58,7 @@ UIFurnitureInfo* BuildDressRoomUi(GameObject* uiRoot, const std::array<ReactionC
   info->_game_obj = infoRoot;
 
   // ---- along the top: back and coins ----
-  UIButton* back = IconButton(panel, "Back", {-180, kTopY}, 64, "button_orange", "house");
+  UIButton* back = IconButton(panel, "Back", {-180, kTopY}, 64, "button_orange", "house", "", 8);
   On(back, self, [](UIFurnitureInfo& i, GameObject*) { i.Buttonback(); });
   GameObject* coins = Group(panel, "Coins", {120, kTopY});
   UIFactory::Sprite(coins, "Pill", "panel_white", {0, 0}, {180, 52}, 2);
@@ -88,9 +88,9 @@ UIFurnitureInfo* BuildDressRoomUi(GameObject* uiRoot, const std::array<ReactionC
   GameObject* card = Group(infoRoot, "PanelFurniture", {0, kCardY});
   info->panelfurniture = card;
   UIFactory::Sprite(card, "Card", "panel", {0, 0}, {456, 170}, 1);
-  UIButton* left = IconButton(card, "Left", {-186, 10}, 56, "button_blue", "arrow_left");
+  UIButton* left = IconButton(card, "Left", {-186, 10}, 56, "button_blue", "arrow_left", "", 8);
   On(left, self, [](UIFurnitureInfo& i, GameObject*) { i.ButtonLeft(); });
-  UIButton* right = IconButton(card, "Right", {186, 10}, 56, "button_blue", "arrow_right");
+  UIButton* right = IconButton(card, "Right", {186, 10}, 56, "button_blue", "arrow_right", "", 8);
   On(right, self, [](UIFurnitureInfo& i, GameObject*) { i.ButtonRight(); });
   info->label_name = Text(card, "LabelName", "", {0, 44}, 26, true, 3);
   info->label_name->SetOverflow(UILabel::Overflow::ShrinkContent);

@@ -10,7 +10,6 @@
 #include "content/ui/InterfaceArt.h"
 #include "content/ui/WidgetParts.h"
 #include "engine/core/GameObject.h"
-#include "engine/i18n/UILocalize.h"
 #include "engine/ui/widgets/UIButton.h"
 #include "engine/ui/widgets/UIFactory.h"
 #include "engine/ui/widgets/UILabel.h"
@@ -23,8 +22,8 @@ namespace {
 using namespace engine;
 using widgets::Group;
 using widgets::Icon;
-using widgets::IconButton;
 using widgets::On;
+using widgets::TermLabel;
 using widgets::Text;
 using Art = InterfaceArt;
 
@@ -38,12 +37,11 @@ constexpr float kItemColX[4] = {-162, -54, 54, 162};
 constexpr float kPicture = 76;
 constexpr float kBonusY = -246, kCartY = -318;
 
-// A label that shows a localisation term.
-UILabel* TermLabel(GameObject* parent, const std::string& name, const std::string& term, Vector2 pos, int size,
-                   int depth) {
-  UILabel* label = Text(parent, name, term, pos, size, true, depth);
-  label->gameObject()->AddComponent<UILocalize>()->SetTerm(term);
-  return label;
+UIButton* IconButton(GameObject* parent, const std::string& name, Vector2 pos, float size, const std::string& sprite,
+                     const std::string& icon) {
+  UIButton* button = UIFactory::Button(parent, name, pos, {size, size}, {}, sprite, 8);
+  Icon(button->gameObject(), "Icon", icon, {0, 1}, size * 0.62f, 9);
+  return button;
 }
 
 struct Menu {
@@ -104,8 +102,8 @@ GameObject* Page(GameObject* parent, int c, const Menu& menu, Ref<UIPanelfoodsho
   const int n = kFoodsInCategory[c];
   for (int i = 0; i < n; ++i) {
     // Category 1 has its four potions in the middle row.
-    const Vector2 pos = c == 0 ? Vector2{kItemColX[i], (kItemRowY[0] + kItemRowY[1]) / 2}
-                               : Vector2{kItemColX[i % 4], kItemRowY[i / 4]};
+    const Vector2 pos =
+        c == 0 ? Vector2{kItemColX[i], (kItemRowY[0] + kItemRowY[1]) / 2} : Vector2{kItemColX[i % 4], kItemRowY[i / 4]};
     list->_buttton.emplace_back(ItemButton(food, c, i, pos, menu, shop));
   }
   page->SetActive(false);

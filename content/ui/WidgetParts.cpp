@@ -1,6 +1,7 @@
 #include "content/ui/WidgetParts.h"
 
 #include "engine/core/Transform.h"
+#include "engine/i18n/UILocalize.h"
 #include "engine/ui/widgets/UIFactory.h"
 
 namespace content::widgets {
@@ -27,19 +28,29 @@ UISprite* Icon(GameObject* parent, const std::string& name, const std::string& s
   return icon;
 }
 
-UIButton* IconButton(GameObject* parent, const std::string& name, Vector2 pos, float size, const std::string& sprite,
-                     const std::string& icon) {
-  UIButton* button = UIFactory::Button(parent, name, pos, {size, size}, {}, sprite, 8);
-  Icon(button->gameObject(), "Icon", icon, {0, 1}, size * 0.62f, 9);
-  return button;
-}
-
-UISprite* Veil(GameObject* root) {
+UISprite* Veil(GameObject* root, const std::string& name) {
   // Larger than any screen, so that it also covers the room beside a letter-boxed interface.
-  UISprite* veil = UIFactory::Sprite(root, "Veil", "white", {0, 0}, {2400, 2400}, 0);
-  veil->SetColor(Color(0.16f, 0.10f, 0.06f, 0.45f));
+  UISprite* veil = UIFactory::Sprite(root, name, "white", {0, 0}, {2400, 2400}, 0);
+  veil->SetColor(Color(0.16f, 0.10f, 0.06f, kVeilAlpha));
   veil->SetRaycastTarget(true);
   return veil;
+}
+
+UILabel* TermLabel(GameObject* parent, const std::string& name, const std::string& term, Vector2 pos, int size,
+                   int depth) {
+  UILabel* label = Text(parent, name, term, pos, size, true, depth);
+  label->gameObject()->AddComponent<UILocalize>()->SetTerm(term);
+  return label;
+}
+
+UIButton* IconButton(GameObject* parent, const std::string& name, Vector2 pos, float size, const std::string& sprite,
+                     const std::string& icon, const std::string& caption, int depth) {
+  UIButton* button = UIFactory::Button(parent, name, pos, {size, size}, {}, sprite, depth);
+  const bool captioned = !caption.empty();
+  Icon(button->gameObject(), "Icon", icon, {0, captioned ? size * 0.1f : 2.0f}, size * (captioned ? 0.5f : 0.62f),
+       depth + 1);
+  if (captioned) Text(button->gameObject(), "Caption", caption, {0, -size * 0.3f}, 14, true, depth + 2, Color::white);
+  return button;
 }
 
 }  // namespace content::widgets

@@ -28,13 +28,20 @@ engine::UILabel* Text(engine::GameObject* parent, const std::string& name, const
 engine::UISprite* Icon(engine::GameObject* parent, const std::string& name, const std::string& sprite,
                        engine::Vector2 pos, float size, int depth, const std::string& atlas = "Interface");
 
-// A square button with its icon (child "Icon") drawn over the button's sprite.
-engine::UIButton* IconButton(engine::GameObject* parent, const std::string& name, engine::Vector2 pos, float size,
-                             const std::string& sprite, const std::string& icon);
-
 // The dimmed veil of a panel that covers the room, at depth 0 under `root`: over the whole screen
 // in any orientation, it takes every tap that lands on it, so nothing behind the panel hears one.
-engine::UISprite* Veil(engine::GameObject* root);
+// `name` names its object; kVeilAlpha is its alpha.
+inline constexpr float kVeilAlpha = 0.45f;
+engine::UISprite* Veil(engine::GameObject* root, const std::string& name = "Veil");
+
+// A label that shows a localisation term (its object carries the engine::UILocalize).
+engine::UILabel* TermLabel(engine::GameObject* parent, const std::string& name, const std::string& term,
+                           engine::Vector2 pos, int size, int depth);
+
+// A square button of `sprite` with an icon and, when given, a small white caption under it; the
+// icon one depth above the button and the caption two.
+engine::UIButton* IconButton(engine::GameObject* parent, const std::string& name, engine::Vector2 pos, float size,
+                             const std::string& sprite, const std::string& icon, const std::string& caption, int depth);
 
 // Binds a panel's handler to a button; once the panel has gone with its scene the press does
 // nothing.

@@ -177,13 +177,10 @@ void PetStatusController::ChangeSleepStatus(bool is_sleep) {
 }
 
 void PetStatusController::ChangeSleepStatus() {
-  // The sleepy bubble stays off for the run once the player has used the toggle, also when the
-  // scene has no bubble panel to tell.
-  if (auto* bubbles = SceneLinks::needBubbles.get()) {
-    bubbles->SetSleepIsHide(true);
-  } else {
-    GamedataValue::sleep_alerm_can_hide = true;
-  }
+  // The sleepy bubble stays off for the run once the player has used the toggle, also in a
+  // scene without a bubble panel; the scene's panel, when it has one, hides it at once.
+  GamedataValue::sleep_alerm_can_hide = true;
+  if (auto* bubbles = SceneLinks::needBubbles.get()) bubbles->_CheckShow();
   if (GetIsSleep()) {
     ChangeSleepStatus(false);
     if (auto* pet = SceneLinks::pet.get()) pet->Exit_Sleep();

@@ -14,7 +14,7 @@
 #include "GameManager/GameSaveManager.h"
 #include "UI/Food.h"
 #include "UI/UIPanelfoodshop.h"
-#include "Utilities/GamedataValue.h"
+#include "UI/UIpanelAlerm.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Material.h"
@@ -188,10 +188,9 @@ void PanelSceneKitchen::ButtonEatFood(GameObject* slot_object) {
   if (is_eat_food) return;
   AudioManager::Click();
   // Once the player has fed the pet (or tried to), the hungry bubble stays off for the run.
-  GamedataValue::eat_alerm_can_hide = true;
+  UIpanelAlerm::SetEatIsHide(true);
   Food* slot = SlotOf(slot_object);
-  if (OwnedFoods().empty() || !slot || !slot->sprites ||
-      !slot->sprites->gameObject()->activeSelf()) {
+  if (OwnedFoods().empty() || !slot || !slot->sprites || !slot->sprites->gameObject()->activeSelf()) {
     return;
   }
   if (slot->current_big_kind != -1 && !slot->IsInTables()) {

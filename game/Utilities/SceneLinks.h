@@ -155,12 +155,12 @@ class SceneLinks {
   };
 
   // ---- what the pet and its spawner reach in the room ----
-  // The need-bubble panel: it floats its bubbles over the pet's head, and keeps the sleepy
-  // bubble off for the rest of the run once asked.
+  // The need-bubble panel: it floats its bubbles over the pet's head, and looks again at which
+  // to show (after the sleepy bubble's hide flag has been set).
   class NeedBubbles {
    public:
     virtual void SetHeadPosition(engine::Transform* head) = 0;
-    virtual void SetSleepIsHide(bool hide) = 0;
+    virtual void _CheckShow() = 0;
 
    protected:
     ~NeedBubbles() = default;
@@ -212,16 +212,16 @@ class SceneLinks {
 
   // ---- the links ----
   // Told the coin balance by the progress controller, in this order.
-  static inline Link<CoinDisplay> shopButtonCoin;  // the shop menu; empty: no room holds one yet
+  static inline Link<CoinDisplay> shopButtonCoin;  // UIPanelShopButton
   static inline Link<CoinDisplay> hudCoin;         // UIHUD
   static inline Link<CoinDisplay> foodShopCoin;    // UIPanelfoodshop
   static inline Link<CoinDisplay> sceneShopCoin;   // the furniture shop; empty: no room holds one yet
   // Told the experience and its maximum, then the level, each in this order.
-  static inline Link<ExpDisplay> levelPanelExp;      // the player panel; empty: no room holds one yet
+  static inline Link<ExpDisplay> levelPanelExp;      // UIPanelLevel
   static inline Link<ExpDisplay> hudExp;             // UIHUD
-  static inline Link<LevelDisplay> levelPanelLevel;  // the player panel; empty: no room holds one yet
+  static inline Link<LevelDisplay> levelPanelLevel;  // UIPanelLevel
   static inline Link<LevelDisplay> hudLevel;         // UIHUD
-  // Opened on a level-up; empty: no room holds the popup yet, so a level-up opens nothing.
+  // Opened on a level-up: UIPanelUpgrade.
   static inline Link<LevelUpPopup> upgradePopup;
   // Asked to wake the pet on a room change and at the first room: PetStatusController.
   static inline Link<SleepSwitch> needsSleep;
@@ -230,19 +230,23 @@ class SceneLinks {
   static inline Link<NeedBars> hudNeedBars;
   // The HUD, told the close-up's start and end and the first body touch by the pet: UIHUD.
   static inline Link<CloseUpButtons> hudCloseUp;
-  // Opened by the HUD's shop and player doors; empty: no room holds those panels yet, so the
-  // doors do nothing and never hide the room buttons.
+  // Opened by the HUD's shop and player doors: UIPanelShopButton, UIPanelLevel.
   static inline Link<HudDoor> shopMenu;
   static inline Link<HudDoor> levelPanel;
+  // Opened by the shop menu's furniture door, and shows the HUD again when it closes; empty: no
+  // room holds the furniture shop yet, so the door only closes the menu.
+  static inline Link<HudDoor> sceneShop;
 
   // The pet, reached by the needs' controller and the HUD's close-up exit: PetControl.
   static inline Link<Pet> pet;
 
-  // Each empty: no scene holds the object yet; the pet and its spawner skip it.
+  // The need bubbles, in every room (UIpanelAlerm), reached by the pet spawner and the needs'
+  // controller; the drag hint, in the living room (UIGuide).
   static inline Link<NeedBubbles> needBubbles;
+  static inline Link<DragGuide> dragGuide;
+  // Each empty: no scene holds the object yet; the pet and its spawner skip it.
   static inline Link<BallToy> ballToy;
   static inline Link<FrisbeeToy> frisbeeToy;
-  static inline Link<DragGuide> dragGuide;
   static inline Link<PetTouch> petTouch;
   // The pet's meal start: PanelSceneKitchen, in every room (active in the kitchen only).
   static inline Link<KitchenBar> kitchenBar;

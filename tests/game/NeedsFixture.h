@@ -10,6 +10,7 @@
 #include "GameController/SceneStatusController.h"
 #include "GameData/GameData.h"
 #include "GameData/PetData.h"
+#include "Utilities/GamedataValue.h"
 #include "Utilities/SceneLinks.h"
 #include "content/prefabs/PetStatusPrefab.h"
 #include "engine/core/Behaviour.h"
@@ -22,7 +23,8 @@
 namespace gametest {
 
 // Records "HUD eat 50 first" (or "... moves"), "HUD sleep button 1", "pet zzz 1",
-// "pet enter sleep", "pet exit eat", "bubbles sleep hide 1".
+// "pet enter sleep", "pet exit eat", "bubbles check sleep hide 1" (the hide flag as the bubbles
+// find it).
 class NeedsProbe : public engine::Behaviour,
                    public SceneLinks::NeedBars,
                    public SceneLinks::Pet,
@@ -51,7 +53,9 @@ class NeedsProbe : public engine::Behaviour,
   void Exit_Sleep() override { Told().push_back("pet exit sleep"); }
   void Enter_Eat() override { Told().push_back("pet enter eat"); }
   void Exit_Eat() override { Told().push_back("pet exit eat"); }
-  void SetSleepIsHide(bool hide) override { Told().push_back(engine::Cat("bubbles sleep hide ", hide)); }
+  void _CheckShow() override {
+    Told().push_back(engine::Cat("bubbles check sleep hide ", GamedataValue::sleep_alerm_can_hide.get()));
+  }
   void SetHeadPosition(engine::Transform*) override {}
   void Exit_Interactive() override { Told().push_back("pet exit close-up"); }
 

@@ -27,8 +27,10 @@ inline const char* const kCoinKey = "GameData_current_coin";
 
 class FoodShopTest : public gametest::GameTest {
  protected:
-  // The room `scene` with the level, coins and owned foods stored, settled after its start.
+  // The room `scene` with the level, coins and owned foods stored, settled after its start; the
+  // pet has been named, so the living room's naming panel stays away.
   void StartIn(const std::string& scene, int level, int coins, const std::string& foods = "") {
+    engine::Prefs::SetInt("GameData_Is_Load_Name", 1);
     engine::Prefs::SetInt("GameData_current_level", level);
     engine::Prefs::SetInt(kCoinKey, coins);
     engine::Prefs::SetString(kFoodKey, foods);
@@ -59,9 +61,7 @@ class FoodShopTest : public gametest::GameTest {
   std::string Text(const std::string& path) { return Widget(path)->GetComponent<engine::UILabel>()->text(); }
 
   // Page of category `tag`, and its item `k` (1-based), by path.
-  static std::string Page(int tag) {
-    return tag == 1 ? "Items/Potions/Page1" : "Items/Page" + std::to_string(tag);
-  }
+  static std::string Page(int tag) { return tag == 1 ? "Items/Potions/Page1" : "Items/Page" + std::to_string(tag); }
   static std::string Item(int tag, int k) { return Page(tag) + "/Food/" + std::to_string(k); }
   // The title's term and what it reads.
   std::string TitleTerm() { return Widget("Items/Title")->GetComponent<engine::UILocalize>()->term(); }

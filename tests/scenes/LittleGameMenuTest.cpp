@@ -46,6 +46,8 @@ class LittleGameMenuTest : public gametest::GameTest {
     ads().SetDefaultLoad({AdScript::Load::Ad, 0.0});
     video().ScriptInit({AdScript::Init::Complete, 0.0});
     video().SetDefaultLoad({AdScript::Load::Ad, 0.0});
+    // The pet has been named: the living room's naming panel stays away.
+    engine::Prefs::SetInt("GameData_Is_Load_Name", 1);
   }
   engine::StandInAdService& ads() { return engine::StandInAdService::Get(); }
   engine::StandInVideoAdService& video() { return engine::StandInVideoAdService::Get(); }

@@ -77,7 +77,7 @@ class LinkProbe : public engine::Behaviour,
   void Hide() override { Told().push_back("guide hide"); }
   void SetDogFrisbee(GameObject* frisbee) override { Told().push_back("frisbee " + (frisbee ? frisbee->name : "none")); }
   void SetHeadPosition(engine::Transform* head) override { Told().push_back("bubbles head " + head->gameObject()->name); }
-  void SetSleepIsHide(bool) override {}
+  void _CheckShow() override {}
   bool ball_double = false;
 };
 

@@ -49,6 +49,9 @@ class PetRoomTest : public ::testing::Test {
   void SetUp() override {
     Told().clear();
     Register("PetRoom", {});
+    // The pet has been named: the living room's naming panel, which covers the room on a fresh
+    // install, stays away.
+    engine::Prefs::SetInt("GameData_Is_Load_Name", 1);
   }
 
   static void Register(const std::string& name, RoomOptions o) {
@@ -61,7 +64,9 @@ class PetRoomTest : public ::testing::Test {
     h.Load(scene);
     h.Step();
     ASSERT_NE(Pet(), nullptr);
-    h.RunUntil([&] { return Pet()->CurrentState == PetControl::PetState::Idle && !Pet()->IsRoutineRunning("WaitDogToRun"); }, 3);
+    h.RunUntil(
+        [&] { return Pet()->CurrentState == PetControl::PetState::Idle && !Pet()->IsRoutineRunning("WaitDogToRun"); },
+        3);
     h.Advance(1.3);  // the turn to the camera
   }
 

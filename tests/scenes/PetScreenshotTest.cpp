@@ -29,6 +29,9 @@ TEST(PetScreenshots, EveryBreedInTheLivingRoom) {
     content::BuildIndoorScene();
     content::AddRoomPet(PetControl::SceneType::InDoor);
   });
+  // The pet has been named and dragged: no naming panel or drag hint over the pictures.
+  engine::Prefs::SetInt("GameData_Is_Load_Name", 1);
+  engine::Prefs::SetInt("GuideDrag", 1);
   const char* breeds[] = {"Beige Skin", "Akita", "Corgi", "Terrier", "Retriever", "Husky", "Shepherd", "Doberman"};
   for (const char* breed : breeds) {
     engine::Prefs::SetString("PlayerSkinName", breed);

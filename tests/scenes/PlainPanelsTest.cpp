@@ -38,6 +38,8 @@ class PlainPanelsTest : public gametest::GameTest {
     engine::StandInAdService::Get().SetDefaultLoad({AdScript::Load::Error, 0.0});
     engine::StandInVideoAdService::Get().ScriptInit({AdScript::Init::Complete, 0.0});
     engine::StandInVideoAdService::Get().SetDefaultLoad({AdScript::Load::Error, 0.0});
+    // The pet has been named: the living room's naming panel stays away.
+    engine::Prefs::SetInt("GameData_Is_Load_Name", 1);
     ASSERT_TRUE(content::StartAt("IndoorScene"));
     h().Step();
     h().Advance(1);
@@ -45,7 +47,9 @@ class PlainPanelsTest : public gametest::GameTest {
   static bool TopBanner() { return MobileAdsManager::Instance->IsUpperBanner; }
   static AudioManager& Audio() { return *AudioManager::instance; }
   // The click is sounding (the sound source is stopped before each close).
-  static bool Clicking() { return Audio().soundSource->isPlaying() && Audio().soundSource->clip() == Audio().buttonClick; }
+  static bool Clicking() {
+    return Audio().soundSource->isPlaying() && Audio().soundSource->clip() == Audio().buttonClick;
+  }
   bool Tap(const std::string& path) { return engine::testing::TapWidget(h(), "UI Root/" + path); }
 };
 

@@ -22,9 +22,9 @@
 #include "engine/core/ProcessStatic.h"
 #include "engine/storage/PrefsStore.h"
 #include "engine/storage/Resources.h"
+#include "engine/storage/TempDir.h"
 #include "engine/testing/Harness.h"
 #include "engine/testing/HarnessUi.h"
-#include "engine/storage/TempDir.h"
 
 namespace {
 
@@ -117,6 +117,8 @@ void SeedProgress(PrefsStore& s, int level, float exp, int coins) {
   s.SetFloat("GameData_current_exp", exp);
   s.SetInt("GameData_current_coin", coins);
   s.SetInt("GameData_current_scene_id", 1);
+  // The pet has been named: the living room's naming panel stays away.
+  s.SetInt("GameData_Is_Load_Name", 1);
   for (const char* need : {"PetData_pet_data_default", "PetData_pet_data_eat", "PetData_pet_data_sleep",
                            "PetData_pet_data_happy", "PetData_pet_data_pee"})
     s.SetFloat(need, 50);

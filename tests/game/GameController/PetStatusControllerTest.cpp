@@ -498,11 +498,11 @@ TEST_F(PetStatusControllerTest, SleepStatusReachesPetStoreAndHud) {
 TEST_F(PetStatusControllerTest, ToggleSleepsAndWakes) {
   StartRoom(5);
   Needs().ChangeSleepStatus();
-  EXPECT_EQ(Told(), (Strings{"bubbles sleep hide 1", "pet zzz 1", "HUD sleep button 1", "pet enter sleep"}));
+  EXPECT_EQ(Told(), (Strings{"bubbles check sleep hide 1", "pet zzz 1", "HUD sleep button 1", "pet enter sleep"}));
   EXPECT_TRUE(Needs().GetIsSleep());
   Told().clear();
   Needs().ChangeSleepStatus();
-  EXPECT_EQ(Told(), (Strings{"bubbles sleep hide 1", "pet zzz 0", "HUD sleep button 0", "pet exit sleep"}));
+  EXPECT_EQ(Told(), (Strings{"bubbles check sleep hide 1", "pet zzz 0", "HUD sleep button 0", "pet exit sleep"}));
   EXPECT_FALSE(Needs().GetIsSleep());
 
   Fresh();
