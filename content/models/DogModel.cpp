@@ -287,10 +287,15 @@ GameObject* BuildDogModel(const Look& look) {
   points->HatCollect = hatPoint;
   points->GlassesCollect = glassesPoint;
   points->SkinCollect = body;
-  points->EyeCollect = eyes[0];
-  points->EyeCollect2 = eyes[1];
+  // A named breed keeps its own eyes, in the dressing room as in the rooms.
+  if (!look.ownCoat) {
+    points->EyeCollect = eyes[0];
+    points->EyeCollect2 = eyes[1];
+  }
 
   auto* pet = root->AddComponent<PetControl>();
+  // Every room's spawner sets its own kind; the dressing room keeps this one, so the pet stands.
+  pet->CurrenScene = PetControl::SceneType::Dress;
   pet->PetAni = animator;
   pet->zzz_obj = zzz;
   pet->Frisbee = frisbee;

@@ -1,6 +1,7 @@
 #include "content/scenes/SceneList.h"
 
 #include "content/scenes/ArgumentedRealityScene.h"
+#include "content/scenes/DressScene.h"
 #include "content/scenes/Game2048Scene.h"
 #include "content/scenes/GameBreakoutScene.h"
 #include "content/scenes/GameDrawLineScene.h"
@@ -31,6 +32,8 @@ void RegisterScenes() {
   SceneRegistry::Register("BedRoomScene", BuildBedRoomScene);
   // The camera view, which returns to the saved room.
   SceneRegistry::Register("ArgumentedReality", BuildArgumentedReality);
+  // The dressing room, which the HUD's dress button opens.
+  SceneRegistry::Register("DressScene", BuildDressScene);
   // The little-game menu and the nine games; a game not built yet has a stand-in.
   SceneRegistry::Register("SelectLittleGameScene", BuildSelectLittleGameScene);
   SceneRegistry::Register("MusicGame", [] { BuildLittleGamePlaceholder(1); });

@@ -7,11 +7,15 @@
 // set, before any first-frame call of the scene.
 //
 // The objects it wires publish themselves when they are created (SceneLinks), so a scene
-// builder creates the spawner after them. The dressing room's own spawn comes with that room.
+// builder creates the spawner after them. In the dressing room the model stands under PlayerPos
+// and the four dress collections are bound to its attach points (their first reactions are
+// ReplacFurnitureReaction); a named breed hides the eye tab under UIRoot, since it keeps its own
+// eyes.
 
 #include <string>
 #include <vector>
 
+#include "Decoration/Furniture/Interaction/ReactionCollection.h"
 #include "Pet/PetControl.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Object.h"
@@ -24,11 +28,16 @@ class PlayerChangeSet : public engine::Behaviour {
   engine::Ref<engine::Transform> UIRoot;             // the dressing room's interface root
   // The breed models by index (see GetPlayerId): the templates of the eight breed prefabs.
   std::vector<engine::Ref<engine::GameObject>> PlayerPrefabs;
+  // The dressing room's collections of the four dress kinds.
+  engine::Ref<ReactionCollection> HatReaction;
+  engine::Ref<ReactionCollection> GlassesReaction;
+  engine::Ref<ReactionCollection> SkinReaction;
+  engine::Ref<ReactionCollection> EyeReaction;
   // The breed last spawned.
   std::string PlayerName;
   PetControl::SceneType SceneType = PetControl::SceneType::InDoor;
 
-  // Spawns the saved breed (not in the dressing room, whose spawn is its own).
+  // Spawns the saved breed.
   void Awake() override;
 
   // The breed index: "Akita" 1, "Corgi" 2, "Terrier" 3, "Retriever" 4, "Husky" 5, "Shepherd" 6,
@@ -36,6 +45,12 @@ class PlayerChangeSet : public engine::Behaviour {
   static int GetPlayerId(const std::string& dogName);
   // Spawns and wires the breed, unless it is the one last spawned. `path` is not used.
   void ChangePlayerDogAll(const std::string& dogName, const std::string& path);
+  // The dressing room's spawn: the breed's model replaces the one under PlayerPos, the dress
+  // collections are bound to it, and the default dog wears `furniture_material` as its skin.
+  // `IsMark` is not used.
+  void ChangePlayerDogDresss(const std::string& dogName, const std::string& furniture_material, bool IsMark);
+
+  static inline const char* const kEyeTab = "Panel/FurnitureCollectionDressRoom/FunitureButton(Eye)";
 
   // The model last spawned.
   engine::GameObject* Player() const { return player_.get(); }

@@ -44,9 +44,8 @@ void PlayerDressControl::OnEnable() {
   InitEye(eye);
 }
 
-void PlayerDressControl::Wear(engine::Transform* point, const std::string& path, const std::string& suffix,
-                              std::string& last) {
-  if (path == last) return;
+engine::GameObject* PlayerDressControl::Replace(engine::Transform* point, const std::string& resource,
+                                                const char* who) {
   if (point) {
     for (engine::Transform* child : std::vector<engine::Transform*>(point->children())) {
       engine::Object::Destroy(child->gameObject());
@@ -54,22 +53,28 @@ void PlayerDressControl::Wear(engine::Transform* point, const std::string& path,
       child->SetParent(nullptr, false);
     }
   }
-  // A removed item forgets its path, so that putting it back shows it again.
-  last = path;
-  if (path.empty()) return;
-  const std::string resource = path + suffix;
+  if (resource.empty()) return nullptr;
   if (!engine::PrefabRegistry::Has(resource)) {
-    engine::Log::Warning(engine::Cat("[PlayerDressControl] no model at ", resource));
-    return;
+    engine::Log::Warning(engine::Cat("[", who, "] no model at ", resource));
+    return nullptr;
   }
-  if (!point) return;
+  if (!point) return nullptr;
   engine::GameObject* item = engine::PrefabRegistry::Instantiate(resource);
-  if (!item) return;
+  if (!item) return nullptr;
   item->SetActive(true);
   item->transform()->SetParent(point, false);
   item->transform()->SetLocalPosition(engine::Vec3::zero);
   item->transform()->SetLocalScale(engine::Vec3::one);
   item->transform()->SetLocalRotation(engine::kIdentity);
+  return item;
+}
+
+void PlayerDressControl::Wear(engine::Transform* point, const std::string& path, const std::string& suffix,
+                              std::string& last) {
+  if (path == last) return;
+  // A removed item forgets its path, so that putting it back shows it again.
+  last = path;
+  Replace(point, path.empty() ? path : path + suffix, "PlayerDressControl");
 }
 
 void PlayerDressControl::InitHat(const std::string& path) { Wear(HatPoint.get(), path, AddHat, HatName); }

@@ -45,6 +45,11 @@ class PlayerDressControl : public engine::Behaviour {
   void InitBody(const std::string& path);
   void InitEye(const std::string& path);
 
+  // Removes every item from `point`, then, unless `resource` is empty, puts a copy of the model
+  // template at `resource` on it (at its origin, unit scale, unturned). A resource that names no
+  // model leaves the point empty, with a log line from `who`. The new item, or none.
+  static engine::GameObject* Replace(engine::Transform* point, const std::string& resource, const char* who);
+
  private:
   // A hat or glasses: the worn one goes; the one at path + suffix is put on the point.
   static void Wear(engine::Transform* point, const std::string& path, const std::string& suffix, std::string& last);
