@@ -58,15 +58,8 @@ void BuildGame2048() {
   MakeLittleGameFrame(BackKey::ToRoom);
   RegisterGame2048Art();
 
-  GameObject* cam = GameObject::Create("Main Camera");
-  cam->tag = "MainCamera";
-  cam->transform()->SetPosition({kBoardCentre.x, kCameraY, -10});
-  auto* camera = cam->AddComponent<Camera>();
-  camera->orthographic = true;
-  camera->orthographicSize = 5;
-  camera->clearFlags = CameraClearFlags::SolidColor;
-  camera->backgroundColor = Color::Hex(0xFAF3E8);
-  auto* fit = cam->AddComponent<CameraAdjust>();
+  Camera* camera = MakeFlatGameCamera(Color::Hex(0xFAF3E8), {kBoardCentre.x, kCameraY, -10});
+  auto* fit = camera->gameObject()->AddComponent<CameraAdjust>();
   fit->startFOV = 5;
   fit->maxFOV = 9;
 

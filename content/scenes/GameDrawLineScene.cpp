@@ -63,16 +63,7 @@ constexpr float kGridSide = 5.4f, kGridCentreY = -0.25f;
 constexpr int kPicture = 96;  // pixels of a board picture, one world unit
 
 std::shared_ptr<Sprite> Picture(const std::string& name, const std::function<void(UiPainter&)>& paint) {
-  UiImage image(kPicture, kPicture);
-  UiPainter painter(image);
-  paint(painter);
-  auto texture = std::make_shared<Texture2D>(kPicture, kPicture);
-  for (int y = 0; y < kPicture; ++y)
-    for (int x = 0; x < kPicture; ++x) texture->SetPixel(x, kPicture - 1 - y, image.GetPixel(x, y));
-  texture->Apply();
-  auto sprite = Sprite::Create(texture, {}, {0.5f, 0.5f}, kPicture);
-  sprite->name = name;
-  return sprite;
+  return PaintedSprite(name, kPicture, kPicture, kPicture, paint);
 }
 
 struct BoardArt {
@@ -253,14 +244,7 @@ void BuildGameDrawLine() {
   MakeLittleGameFrame(BackKey::ReadByGame);
   MakeAudio("Sounds/MusicLoop");
 
-  GameObject* cam = GameObject::Create("Main Camera");
-  cam->tag = "MainCamera";
-  auto* camera = cam->AddComponent<Camera>();
-  camera->orthographic = true;
-  camera->orthographicSize = 5;
-  camera->clearFlags = CameraClearFlags::SolidColor;
-  camera->backgroundColor = Color::Hex(0xDCEBFF);
-  cam->transform()->SetPosition({0, 0, -10});
+  MakeFlatGameCamera(Color::Hex(0xDCEBFF), {0, 0, -10});
 
   // The kept sound holder: a music slot and the effects source whose volume the board's sounds take.
   GameObject* holder = GameObject::Create("AudioSources");

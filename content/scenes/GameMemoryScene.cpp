@@ -49,20 +49,6 @@ constexpr float kTableWidth = 4.4f;
 
 const Color kInk = Art::kChocolate;
 
-std::shared_ptr<Sprite> Picture(const std::string& name, int w, int h, float pixelsPerUnit,
-                                const std::function<void(UiPainter&)>& paint) {
-  UiImage image(w, h);
-  UiPainter painter(image);
-  paint(painter);
-  auto texture = std::make_shared<Texture2D>(w, h);
-  for (int y = 0; y < h; ++y)
-    for (int x = 0; x < w; ++x) texture->SetPixel(x, h - 1 - y, image.GetPixel(x, y));
-  texture->Apply();
-  auto sprite = Sprite::Create(texture, {}, {0.5f, 0.5f}, pixelsPerUnit);
-  sprite->name = name;
-  return sprite;
-}
-
 void Heart(UiPainter& p, Vector2 c, float r, Color color) {
   p.FillCircle(c + Vector2(-r * 0.5f, -r * 0.2f), r * 0.56f, color);
   p.FillCircle(c + Vector2(r * 0.5f, -r * 0.2f), r * 0.56f, color);
@@ -141,7 +127,7 @@ std::vector<std::shared_ptr<Sprite>> Faces() {
   std::vector<std::shared_ptr<Sprite>> faces;
   const auto& drawings = FaceDrawings();
   for (size_t i = 0; i < drawings.size(); ++i)
-    faces.push_back(Picture("face_" + std::to_string(i + 1), kFaceW, kFaceH, 1, [&](UiPainter& p) {
+    faces.push_back(PaintedSprite("face_" + std::to_string(i + 1), kFaceW, kFaceH, 1, [&](UiPainter& p) {
       p.FillRoundedRect({2, 2, kFaceW - 4.0f, kFaceH - 4.0f}, 14, kInk);
       p.FillRoundedRect({5, 5, kFaceW - 10.0f, kFaceH - 10.0f}, 12, Color::white);
       drawings[i](p);
@@ -153,7 +139,7 @@ std::vector<std::shared_ptr<Sprite>> Backs() {
   std::vector<std::shared_ptr<Sprite>> backs;
   const Color bodies[2] = {Art::kOrange, Art::kBlue};
   for (int b = 0; b < 2; ++b)
-    backs.push_back(Picture("back_" + std::to_string(b + 1), kCardW, kCardH, 1, [&](UiPainter& p) {
+    backs.push_back(PaintedSprite("back_" + std::to_string(b + 1), kCardW, kCardH, 1, [&](UiPainter& p) {
       p.FillRoundedRect({2, 2, kCardW - 4.0f, kCardH - 4.0f}, 16, kInk);
       p.FillRoundedRect({6, 6, kCardW - 12.0f, kCardH - 12.0f}, 13, bodies[b]);
       p.StrokeRoundedRect({18, 18, kCardW - 36.0f, kCardH - 36.0f}, 9, 3, Color(1, 1, 1, 0.7f));
@@ -174,13 +160,13 @@ std::vector<std::shared_ptr<Sprite>> Backs() {
 }
 
 std::shared_ptr<Sprite> CardShadow() {
-  return Picture("card_shadow", kCardW, kCardH, 1, [](UiPainter& p) {
+  return PaintedSprite("card_shadow", kCardW, kCardH, 1, [](UiPainter& p) {
     p.FillSoftRoundedRect({8, 8, kCardW - 16.0f, kCardH - 16.0f}, 16, 6, Color(0, 0, 0, 0.28f));
   });
 }
 
 std::shared_ptr<Sprite> TableTop() {
-  return Picture("table", 244, 292, 200, [](UiPainter& p) {
+  return PaintedSprite("table", 244, 292, 200, [](UiPainter& p) {
     p.FillRoundedRect({0, 0, 244, 292}, 18, Color::Hex(0x8A5A30));
     p.FillRoundedRect({7, 7, 230, 278}, 13, Color::Hex(0x3FA66B));
     p.StrokeRoundedRect({14, 14, 216, 264}, 9, 2, Color(1, 1, 1, 0.25f));
@@ -308,14 +294,7 @@ void BuildGameMemory() {
 
   // The table under the deck: the camera sees the world's origin a little below the screen's
   // centre, leaving room for the header.
-  GameObject* cam = GameObject::Create("Main Camera");
-  cam->tag = "MainCamera";
-  auto* camera = cam->AddComponent<Camera>();
-  camera->orthographic = true;
-  camera->orthographicSize = 5;
-  camera->clearFlags = CameraClearFlags::SolidColor;
-  camera->backgroundColor = Color::Hex(0xFFEBD6);
-  cam->transform()->SetPosition({0, 0.45f, -10});
+  MakeFlatGameCamera(Color::Hex(0xFFEBD6), {0, 0.45f, -10});
   GameObject* table = GameObject::Create("Table");
   table->transform()->SetLocalScale({kTableWidth, kTableWidth, 1});
   auto* top = table->AddComponent<SpriteRenderer>();

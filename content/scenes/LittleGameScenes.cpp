@@ -12,6 +12,12 @@
 #include "content/ui/WidgetParts.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture2D.h"
+#include "engine/ui/draw/UiImage.h"
+#include "engine/ui/draw/UiPainter.h"
 #include "content/ui/InterfaceArt.h"
 #include "engine/ui/widgets/UIButton.h"
 #include "engine/ui/widgets/UIFactory.h"
@@ -89,6 +95,35 @@ void BuildLittleGamePlaceholder(int n) {
   Text(back->gameObject(), "Caption", "Back", {22, 0}, 26, true, 3, Color::white);
   On(back, Ref<LittleGamePlaceholder>(placeholder),
      [](LittleGamePlaceholder& p, GameObject*) { p.BackTOSelectGameScene(); });
+}
+
+engine::Camera* MakeFlatGameCamera(engine::Color background, engine::Vector3 position) {
+  using namespace engine;
+  GameObject* cam = GameObject::Create("Main Camera");
+  cam->tag = "MainCamera";
+  cam->transform()->SetPosition(position);
+  auto* camera = cam->AddComponent<Camera>();
+  camera->orthographic = true;
+  camera->orthographicSize = 5;
+  camera->clearFlags = CameraClearFlags::SolidColor;
+  camera->backgroundColor = background;
+  return camera;
+}
+
+std::shared_ptr<engine::Sprite> PaintedSprite(const std::string& name, int w, int h, float pixelsPerUnit,
+                                              const std::function<void(engine::UiPainter&)>& paint) {
+  using namespace engine;
+  UiImage image(w, h);
+  UiPainter painter(image);
+  paint(painter);
+  // The painter counts rows from the top, the texture from the bottom.
+  auto texture = std::make_shared<Texture2D>(w, h);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) texture->SetPixel(x, h - 1 - y, image.GetPixel(x, y));
+  texture->Apply();
+  auto sprite = Sprite::Create(texture, {}, {0.5f, 0.5f}, pixelsPerUnit);
+  sprite->name = name;
+  return sprite;
 }
 
 }  // namespace content

@@ -13,6 +13,18 @@
 //     ...  // the game's camera, board, controller (holding its LittleGameExit) and panels
 //   }
 
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/core/Math.h"
+
+namespace engine {
+class Camera;
+class Sprite;
+class UiPainter;
+}  // namespace engine
+
 namespace content {
 
 // Who answers the back key in a little game's scene.
@@ -25,6 +37,15 @@ enum class BackKey {
 // advertising manager (those kept from the room stay; these copies serve a scene started on its
 // own) and, for BackKey::ToRoom, a LittleGameControl on "LittleGameControl".
 void MakeLittleGameFrame(BackKey backKey);
+
+// The camera of a flat little game on "Main Camera": orthographic, five units from the screen's
+// middle to its top, over a solid background.
+engine::Camera* MakeFlatGameCamera(engine::Color background, engine::Vector3 position);
+
+// A sprite painted by our own code: w × h pixels, pixelsPerUnit of them to a world unit, its pivot
+// in the middle.
+std::shared_ptr<engine::Sprite> PaintedSprite(const std::string& name, int w, int h, float pixelsPerUnit,
+                                              const std::function<void(engine::UiPainter&)>& paint);
 
 void BuildSelectLittleGameScene();
 // Little game n, 1 to 9, in the order of GamedataValue::little_game_1 to _9.
