@@ -172,6 +172,9 @@ class SceneLinks {
     virtual bool Ball_is_Double() const = 0;
     virtual bool is_move_ball() const = 0;
     virtual void SetHead(engine::Transform* heard_obj, engine::Transform* begin_pos) = 0;
+    // Ends head play at once (the ball put down where it is), so the furniture shop never hides
+    // a ball frozen in mid-air.
+    virtual void StopPlay() = 0;
 
    protected:
     ~BallToy() = default;
@@ -180,6 +183,9 @@ class SceneLinks {
   class FrisbeeToy {
    public:
     virtual void SetDogFrisbee(engine::GameObject* dogfrisbee) = 0;
+    // Ends a flight at once (the frisbee put down at the return point), so the furniture shop
+    // never hides a frisbee frozen in mid-air.
+    virtual void StopPlay() = 0;
 
    protected:
     ~FrisbeeToy() = default;

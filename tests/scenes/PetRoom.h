@@ -73,6 +73,7 @@ class LinkProbe : public engine::Behaviour,
     Told().push_back(engine::Cat("ball head ", heard ? heard->gameObject()->name : "none", " ",
                                  begin ? begin->gameObject()->name : "none"));
   }
+  void StopPlay() override { Told().push_back("toy stop"); }
   void SetPlayer(GameObject* player) override { Told().push_back("guide player " + player->name); }
   void Hide() override { Told().push_back("guide hide"); }
   void SetDogFrisbee(GameObject* frisbee) override { Told().push_back("frisbee " + (frisbee ? frisbee->name : "none")); }
