@@ -329,7 +329,7 @@ void BuildMusicGame() {
   guitar->AddComponent<TouchControl>();
 
   GameObject* go = GameObject::Create("GameController");
-  auto neck = Material::Create("Unlit/Texture");
+  auto neck = Material::Create("Standard");
   neck->SetMainTexture(NeckTexture());
   Shape(P::Plane, "Guitar Neck", go, {0, -0.02f, GuitarGameplay::kNeckLength / 2},
         {kNeckWidth / 10, 1, GuitarGameplay::kNeckLength / 10}, neck)
