@@ -2,11 +2,13 @@
 
 #include <string>
 
+#include "GameManager/AudioManager.h"
 #include "LittleGame/LittleGameControl.h"
 #include "LittleGame/LittleGameExit.h"
 #include "LittleGame/LittleGamePlaceholder.h"
 #include "content/scenes/KeptControllers.h"
 #include "content/scenes/SceneParts.h"
+#include "content/ui/InterfaceArt.h"
 #include "content/ui/LittleGameArt.h"
 #include "content/ui/PlayGameBuilder.h"
 #include "content/ui/WidgetParts.h"
@@ -18,9 +20,9 @@
 #include "engine/render/Texture2D.h"
 #include "engine/ui/draw/UiImage.h"
 #include "engine/ui/draw/UiPainter.h"
-#include "content/ui/InterfaceArt.h"
 #include "engine/ui/widgets/UIButton.h"
 #include "engine/ui/widgets/UIFactory.h"
+#include "engine/ui/widgets/UILabel.h"
 #include "engine/ui/widgets/UIPanel.h"
 
 namespace content {
@@ -95,6 +97,26 @@ void BuildLittleGamePlaceholder(int n) {
   Text(back->gameObject(), "Caption", "Back", {22, 0}, 26, true, 3, Color::white);
   On(back, Ref<LittleGamePlaceholder>(placeholder),
      [](LittleGamePlaceholder& p, GameObject*) { p.BackTOSelectGameScene(); });
+}
+
+engine::UIButton* CaptionButton(engine::GameObject* parent, const std::string& name, const std::string& caption,
+                                engine::Vector2 pos, float width, const char* sprite, const char* icon, int depth,
+                                std::function<void()> onPress) {
+  UIButton* b = UIFactory::Button(parent, name, pos, {width, 68}, {}, sprite, depth);
+  Icon(b->gameObject(), "Icon", icon, {34 - width / 2, 0}, 36, depth + 1);
+  Text(b->gameObject(), "Caption", caption, {20, 0}, 22, true, depth + 1, Color::white);
+  b->AddOnClick([onPress = std::move(onPress)](GameObject*) {
+    AudioManager::Click();
+    onPress();
+  });
+  return b;
+}
+
+engine::UILabel* HeaderCounter(engine::GameObject* parent, const std::string& name, const std::string& title,
+                               engine::Vector2 pos) {
+  GameObject* group = Group(parent, name, pos);
+  Text(group, "Title", title, {0, 14}, 16, false, 3);
+  return Text(group, "Value", "0", {0, -12}, 26, true, 3);
 }
 
 engine::Camera* MakeFlatGameCamera(engine::Color background, engine::Vector3 position) {

@@ -21,7 +21,10 @@
 
 namespace engine {
 class Camera;
+class GameObject;
 class Sprite;
+class UIButton;
+class UILabel;
 class UiPainter;
 }  // namespace engine
 
@@ -46,6 +49,16 @@ engine::Camera* MakeFlatGameCamera(engine::Color background, engine::Vector3 pos
 // in the middle.
 std::shared_ptr<engine::Sprite> PaintedSprite(const std::string& name, int w, int h, float pixelsPerUnit,
                                               const std::function<void(engine::UiPainter&)>& paint);
+
+// A button `width` wide of `sprite`, with an icon at its left and a white caption; a press plays
+// the button sound, then `onPress`.
+engine::UIButton* CaptionButton(engine::GameObject* parent, const std::string& name, const std::string& caption,
+                                engine::Vector2 pos, float width, const char* sprite, const char* icon, int depth,
+                                std::function<void()> onPress);
+
+// A title over a number, as a game's header shows them; returns the number's label ("Value").
+engine::UILabel* HeaderCounter(engine::GameObject* parent, const std::string& name, const std::string& title,
+                               engine::Vector2 pos);
 
 void BuildSelectLittleGameScene();
 // Little game n, 1 to 9, in the order of GamedataValue::little_game_1 to _9.

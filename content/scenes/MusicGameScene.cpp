@@ -204,20 +204,9 @@ GameObject* MakeNotePrefab() {
 UIButton* Button(GameObject* parent, const std::string& name, const std::string& caption, Vector2 pos,
                  const char* sprite, const char* icon, int depth, const Ref<MainMenu>& menu,
                  void (*handler)(MainMenu&)) {
-  UIButton* b = UIFactory::Button(parent, name, pos, {220, 68}, {}, sprite, depth);
-  Icon(b->gameObject(), "Icon", icon, {-72, 0}, 36, depth + 1);
-  Text(b->gameObject(), "Caption", caption, {20, 0}, 22, true, depth + 1, Color::white);
-  On(b, menu, [handler](MainMenu& m, GameObject*) {
-    AudioManager::Click();
-    handler(m);
+  return CaptionButton(parent, name, caption, pos, 220, sprite, icon, depth, [menu, handler] {
+    if (MainMenu* m = menu.get()) handler(*m);
   });
-  return b;
-}
-
-UILabel* Counter(GameObject* parent, const std::string& name, const std::string& title, Vector2 pos) {
-  GameObject* group = Group(parent, name, pos);
-  Text(group, "Title", title, {0, 14}, 16, false, 3);
-  return Text(group, "Value", "0", {0, -12}, 26, true, 3);
 }
 
 GameObject* Card(GameObject* uiRoot, const std::string& name, Vector2 size, int depth) {
@@ -241,8 +230,8 @@ void MakeInterface(GuitarGameplay* game, MainMenu* menu, const SongData& song) {
     AudioManager::Click();
     m.EndLittleGame();
   });
-  game->score_label = Counter(main, "Score", "Score", {-70, 352});
-  game->score_best_label = Counter(main, "Best", "Best", {50, 352});
+  game->score_label = HeaderCounter(main, "Score", "Score", {-70, 352});
+  game->score_best_label = HeaderCounter(main, "Best", "Best", {50, 352});
   GameObject* coins = Group(main, "Coins", {165, 352});
   Icon(coins, "Icon", "coin", {-26, 14}, 22, 3);
   Text(coins, "Title", "Coins", {12, 14}, 16, false, 3);
