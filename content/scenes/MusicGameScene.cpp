@@ -101,22 +101,8 @@ std::shared_ptr<Texture2D> NeckTexture() {
 }
 
 void MakeCameraAndLights() {
-  GameObject* cam = GameObject::Create("Main Camera");
-  cam->tag = "MainCamera";
-  cam->transform()->SetPosition({0, 6.4f, -3.2f});
-  cam->transform()->SetEulerAngles({38, 0, 0});
-  auto* camera = cam->AddComponent<Camera>();
-  camera->fieldOfView = 60;
-  camera->clearFlags = CameraClearFlags::SolidColor;
-  camera->backgroundColor = kStage;
-  camera->farClipPlane = 100;
-
-  RenderSettings::SetAmbientLight(Color(0.45f, 0.42f, 0.55f));
-  GameObject* sun = GameObject::Create("Directional Light");
-  auto* light = sun->AddComponent<Light>();
-  light->color = Color::Hex(0xFFF1DC);
-  light->intensity = 0.9f;
-  sun->transform()->SetEulerAngles({55, -20, 0});
+  MakeGameCamera(kStage, {0, 6.4f, -3.2f}, {38, 0, 0}, 100);
+  MakeSunAndFill(Color(0.45f, 0.42f, 0.55f), {55, -20, 0}, 0.9f);
 }
 
 ParticleSystem* Particles(GameObject* parent, const char* name, Color color) {
@@ -223,19 +209,12 @@ void MakeInterface(GuitarGameplay* game, MainMenu* menu, const SongData& song) {
 
   GameObject* main = Group(uiRoot, "GameMain");
   main->AddComponent<UIPanel>()->SetDepth(5);
-  UIFactory::Sprite(main, "Header", "panel", {0, 352}, {456, 84}, 1);
-  UIButton* back = UIFactory::Button(main, "Back", {-184, 352}, {64, 60}, {}, "button_orange", 2);
-  Icon(back->gameObject(), "Icon", "arrow_left", {0, 0}, 36, 3);
-  On(back, ref, [](MainMenu& m, GameObject*) {
-    AudioManager::Click();
-    m.EndLittleGame();
+  const GameHeader header = MakeGameHeader(main, [ref] {
+    if (MainMenu* m = ref.get()) m->EndLittleGame();
   });
-  game->score_label = HeaderCounter(main, "Score", "Score", {-70, 352});
-  game->score_best_label = HeaderCounter(main, "Best", "Best", {50, 352});
-  GameObject* coins = Group(main, "Coins", {165, 352});
-  Icon(coins, "Icon", "coin", {-26, 14}, 22, 3);
-  Text(coins, "Title", "Coins", {12, 14}, 16, false, 3);
-  game->coin_label = Text(coins, "Value", "0", {0, -12}, 26, true, 3);
+  game->score_label = header.score;
+  game->score_best_label = header.best;
+  game->coin_label = header.coins;
   game->TimeText = Text(main, "TimeText", "", {0, 130}, 96, true, 3, Color::white);
   game->TimeText->SetEffect(UILabel::Effect::Shadow, Color(0, 0, 0, 0.45f), {0, -4});
 
