@@ -2,6 +2,7 @@
 // audio, the strings by keys and by touch, the hit zone, streaks and coins, holds, the end of the
 // song with its payout and best score, and the ways out.
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -388,6 +389,36 @@ TEST_F(MusicGameTest, LeavingMidSongPaysNothing) {
     EXPECT_EQ(Purse(), kPurse);
     EXPECT_FALSE(Prefs::HasKey("Sound_Game"));
   }
+}
+
+// The game's song can be played: its notes lie on the five strings in order of time, never ask
+// for more than the two strings that can be held at once, never bring two notes of one string
+// into the hit zone together, and end a beat before its clip does.
+TEST_F(MusicGameTest, TheSongIsPlayable) {
+  Open();
+  const std::vector<Note>& notes = Song().Notes;
+  ASSERT_FALSE(notes.empty());
+  const float zoneBeats = (GuitarGameplay::kHitZoneBeginning - GuitarGameplay::kHitZoneEnd) *
+                          GuitarGameplay::kBeatsOnNeck / GuitarGameplay::kNeckLength;
+  float end = 0;
+  for (size_t i = 0; i < notes.size(); ++i) {
+    SCOPED_TRACE(::testing::Message() << "note " << i << " at beat " << notes[i].Time);
+    EXPECT_GE(notes[i].StringIndex, 0);
+    EXPECT_LT(notes[i].StringIndex, ControlInput::NumStrings);
+    if (i > 0) {
+      EXPECT_GE(notes[i].Time, notes[i - 1].Time);
+    }
+    // The strings held at this note's beat: the holds still running, and the notes due now.
+    int held = 0;
+    for (const Note& other : notes)
+      if (other.Time == notes[i].Time || (other.Time < notes[i].Time && other.Time + other.Length - 1 >= notes[i].Time))
+        ++held;
+    EXPECT_LE(held, 2);
+    for (size_t j = i + 1; j < notes.size() && notes[j].Time - notes[i].Time <= zoneBeats; ++j)
+      EXPECT_NE(notes[j].StringIndex, notes[i].StringIndex);
+    end = std::max(end, notes[i].Time + notes[i].Length);
+  }
+  EXPECT_LE(end + Song().AudioStartBeatOffset + 1, Song().GetLengthInBeats());
 }
 
 // Song records: a note added at the time of another goes after it; a note is found only at its

@@ -29,6 +29,8 @@ void SongPlayer::SetSong(std::shared_ptr<SongData> song) {
     Log::Error("SongPlayer: no song to set");
     return;
   }
+  if (!Song->BackgroundTrack)
+    Log::Error("SongPlayer: \"" + Song->Name + "\" has no clip; it cannot be played to its end");
   if (source_) {
     source_->SetClip(Song->BackgroundTrack);
     source_->SetTime(0);
