@@ -75,8 +75,8 @@ class RandomPlayer {
       h.Drag(anywhere(), anywhere(), 2 + int(random_() % 20));
     } else {
       // Escape is rarer than the other keys: it leaves the game or its current screen.
-      const size_t pick = random_() % (std::size(kKeys) * 3);
-      const KeyCode key = pick < std::size(kKeys) ? kKeys[0] : kKeys[1 + pick % (std::size(kKeys) - 1)];
+      const size_t pick = random_() % (std::size(kKeys) * 4);
+      const KeyCode key = pick == 0 ? kKeys[0] : kKeys[1 + pick % (std::size(kKeys) - 1)];
       h.PressKey(key);
     }
   }

@@ -39,7 +39,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr double kFrameSeconds = 1.0 / 60.0;
+// Frames of 1/30 s: the game at a phone's lower frame rate, and twice the game time per run.
+constexpr double kFrameSeconds = 1.0 / 30.0;
 constexpr double kVisitSeconds = 60.0;
 // The player acts about three times a second.
 constexpr double kActionSeconds = 0.33;
