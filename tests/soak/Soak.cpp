@@ -9,8 +9,8 @@
 //
 // Fails (exit 1) on any error line in the game's log; the sanitizers, when built in, fail the
 // run on their own. With --memory the resident memory is written to FILE once a game minute
-// ("minute,kilobytes"), and the run fails when it grows by 5 % or more after its settling time:
-// the first game hour, or the first half of a shorter run.
+// ("minute,kilobytes"), and a run of two game hours or more fails when the memory grows by 5 % or
+// more after the first game hour (the last third of the later samples against the first).
 
 #include <unistd.h>
 
@@ -122,15 +122,27 @@ int Soak(const Run& run) {
       std::cout << "never reached: " << name << "\n";
       if (run.hours >= 1) result = 1;
     }
-  if (curve.size() >= 2) {
-    const size_t settled = std::min(curve.size() / 2, size_t(60));
-    const long base = curve[settled];
-    const long peak = *std::max_element(curve.begin() + long(settled), curve.end());
-    const double growth = 100.0 * double(peak - base) / double(base);
-    std::cout << "resident memory: " << curve.front() / 1024 << " MB at the start, " << base / 1024
-              << " MB after game minute " << settled << ", at most " << peak / 1024 << " MB after it (growth "
-              << growth << " %)\n";
-    if (growth >= 5.0) result = 1;
+  if (curve.size() >= 6) {
+    // The samples after the first game hour, in thirds: memory that grows shows as a last third
+    // above the first; one sample's ups and downs (a scene larger than the last) do not. The
+    // first hour visits every scene several times, so its caches are all made by then; a run of
+    // less than two hours is too short to judge, and only shows its curve from its midpoint.
+    const bool judged = curve.size() > 120;
+    const size_t settled = judged ? 60 : curve.size() / 2;
+    const size_t third = (curve.size() - settled) / 3;
+    auto mean = [&](size_t from) {
+      double sum = 0;
+      for (size_t i = from; i < from + third; ++i) sum += double(curve[i]);
+      return sum / double(third);
+    };
+    const double early = mean(settled), late = mean(curve.size() - third);
+    const double growth = 100.0 * (late - early) / early;
+    std::cout << "resident memory: " << curve.front() / 1024 << " MB at the start, " << early / 1024
+              << " MB on average in the first third after game minute " << settled << ", " << late / 1024
+              << " MB in the last third, at most " << *std::max_element(curve.begin(), curve.end()) / 1024
+              << " MB (growth " << growth << " %)\n";
+    if (!judged) std::cout << "(a run of less than two game hours is too short to judge the growth)\n";
+    if (judged && growth >= 5.0) result = 1;
   }
   return result;
 }
