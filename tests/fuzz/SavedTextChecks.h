@@ -50,7 +50,9 @@ inline std::string CheckTable(Input in) {
   for (int& k : kinds) k = in.Byte() % 12;
   const std::string text = in.Rest();
   const GamedataValue::Table table = GamedataValue::SplitTable("fuzz_table", text);
-  if (table.rows.empty() && !text.empty()) return "a text with characters split into no rows";
+  // A byte order mark alone is no text.
+  const bool blank = text.empty() || text == "\xEF\xBB\xBF";
+  if (table.rows.empty() && !blank) return "a text with characters split into no rows";
   const size_t dataRows = table.rows.empty() ? 0 : table.rows.size() - 1;
   std::vector<std::string> names{"price", "name", ""};
   if (!table.rows.empty())
