@@ -211,6 +211,7 @@ GameObject* MakeDog(GameObject* body) {
   const Color coat = Color::Hex(0xE8B77D), dark = Color::Hex(0x9C6B3F), muzzle = Color::Hex(0xFFF1DC);
   const Color ink = Art::kChocolate;
   GameObject* dog = GameObject::Create("Dog", body->transform());
+  dog->transform()->SetLocalScale({1.35f, 1.35f, 1.35f});
   GameObject* torso = Part(P::Sphere, "Torso", dog, {0, 0.78f, -0.05f}, {0.72f, 0.62f, 1.05f}, coat);
   torso->AddComponent<PlayerInvisibleDetector>();
   Part(P::Sphere, "Belly", dog, {0, 0.68f, 0.05f}, {0.55f, 0.45f, 0.8f}, muzzle);
@@ -303,7 +304,7 @@ GameObject* MakePlaneTemplate(GameObject* root, const std::string& name, PlaneTy
   plane->AddComponent<Rigidbody>()->SetIsKinematic(true);
   plane->AddComponent<PlaneController>()->type = type;
   Solid("Trim", plane, SizedMesh(P::Cube, {length - 0.3f, 0.04f, kPlaneDepth - 0.3f}), {0, kPlaneTop + 0.01f, 0},
-        Art::Shade(color, 0.35f));
+        Art::Shade(color, 0.2f));
   return plane;
 }
 
@@ -345,8 +346,8 @@ GameObject* MakeFirstPlane() {
 Camera* MakeCameraAndLights() {
   GameObject* cam = GameObject::Create("Main Camera");
   cam->tag = "MainCamera";
-  cam->transform()->SetPosition({3.5f, 13, -8});
-  cam->transform()->LookAt(Vector3(0, 0, 5.5f));
+  cam->transform()->SetPosition({2.5f, 11, -6.5f});
+  cam->transform()->LookAt(Vector3(0, 0, 6));
   auto* camera = cam->AddComponent<Camera>();
   camera->fieldOfView = 55;
   camera->clearFlags = CameraClearFlags::SolidColor;
