@@ -247,22 +247,7 @@ GameObject* MakeDog(GameObject* body) {
 
 // The sparkle of a coin picked up.
 GameObject* MakeSparkle(GameObject* parent) {
-  GameObject* go = GameObject::Create("CoinSparkle", parent->transform());
-  auto* ps = go->AddComponent<ParticleSystem>();
-  ps->playOnAwake = false;
-  ps->loop = false;
-  ps->startLifetime = 0.5f;
-  ps->startLifetimeVariation = 0.3f;
-  ps->startSpeed = 4;
-  ps->startSpeedVariation = 0.4f;
-  ps->startSize = 0.35f;
-  ps->startColor = Art::kYellow;
-  ps->shape = ParticleShape::Sphere;
-  ps->shapeRadius = 0.2f;
-  ps->simulationSpace = ParticleSimulationSpace::World;
-  ps->endSizeFactor = 0.2f;
-  ps->endColorFactor = Color(1, 1, 1, 0);
-  return go;
+  return MakeSparkBurst(parent, "CoinSparkle", 0.5f, 4, 0.35f)->gameObject();
 }
 
 PlayerController* MakePlayer(GameObject* sparkle) {
@@ -388,9 +373,7 @@ void MakeServices() {
 
 UIButton* Button(GameObject* parent, const std::string& name, const std::string& caption, Vector2 pos,
                  const char* sprite, const char* icon, const Ref<UIManager>& hud, void (*handler)(UIManager&)) {
-  UIButton* b = UIFactory::Button(parent, name, pos, {210, 68}, {}, sprite, 3);
-  Icon(b->gameObject(), "Icon", icon, {-70, 0}, 36, 4);
-  Text(b->gameObject(), "Caption", caption, {20, 0}, 22, true, 4, Color::white);
+  UIButton* b = widgets::CaptionButton(parent, name, caption, pos, sprite, icon, 3);
   On(b, hud, [handler](UIManager& h, GameObject*) {
     AudioManager::Click();
     handler(h);
@@ -459,11 +442,9 @@ void MakeInterface(UIManager* hud) {
   // After the run.
   GameObject* over = Card(uiRoot, "GameOver", "Game over", {400, 460});
   Icon(over, "Picture", "star", {0, 110}, 64, 3);
-  Text(over, "ScoreTitle", "Score", {-70, 40}, 20, false, 3);
-  hud->youscore = Text(over, "Score", "0", {-70, 6}, 30, true, 3);
-  Icon(over, "CoinIcon", "coin", {46, 40}, 26, 3);
-  Text(over, "CoinTitle", "Coins", {86, 40}, 20, false, 3);
-  hud->youcoin = Text(over, "Coins", "0", {70, 6}, 30, true, 3);
+  const widgets::ResultCounts counts = widgets::ScoreAndCoins(over, 3);
+  hud->youscore = counts.score;
+  hud->youcoin = counts.coins;
   Button(over, "Restart", "Play again", {0, -70}, "button_green", "arrow_right", ref,
          [](UIManager& h) { h.GameMainRestart(); });
   Button(over, "Back", "Back", {0, -150}, "button_orange", "arrow_left", ref,

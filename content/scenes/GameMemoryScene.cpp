@@ -211,9 +211,7 @@ std::shared_ptr<AudioClip> NoPairSound() {
 // A button with an icon and a caption; a press plays the button sound, then the game's handler.
 void Button(GameObject* parent, const std::string& name, const std::string& caption, Vector2 pos, const char* sprite,
             const char* icon, int depth, Ref<Game> game, void (*handler)(Game&)) {
-  UIButton* b = UIFactory::Button(parent, name, pos, {200, 68}, {}, sprite, depth);
-  Icon(b->gameObject(), "Icon", icon, {-66, 0}, 36, depth + 1);
-  Text(b->gameObject(), "Caption", caption, {20, 0}, 22, true, depth + 1, Color::white);
+  UIButton* b = widgets::CaptionButton(parent, name, caption, pos, sprite, icon, depth);
   On(b, game, [handler](Game& g, GameObject*) {
     AudioManager::Click();
     handler(g);
@@ -273,11 +271,9 @@ void MakeInterface(Game* game) {
   // The results.
   GameObject* over = Sheet(uiRoot, "GameOver", "Game over", 30);
   Icon(over, "Picture", "star", {0, 110}, 64, 3);
-  Text(over, "ScoreTitle", "Score", {-70, 40}, 20, false, 3);
-  game->label_youscore = Text(over, "Score", "0", {-70, 6}, 30, true, 3);
-  Icon(over, "CoinIcon", "coin", {46, 40}, 26, 3);
-  Text(over, "CoinTitle", "Coins", {86, 40}, 20, false, 3);
-  game->label_youcoin = Text(over, "Coins", "0", {70, 6}, 30, true, 3);
+  const widgets::ResultCounts counts = widgets::ScoreAndCoins(over, 3);
+  game->label_youscore = counts.score;
+  game->label_youcoin = counts.coins;
   Button(over, "Restart", "Play again", {0, -70}, "button_green", "arrow_right", 3, ref,
          [](Game& g) { g.RestartGame(); });
   Button(over, "Back", "Back", {0, -150}, "button_orange", "arrow_left", 3, ref,
