@@ -373,12 +373,9 @@ void MakeServices() {
 
 UIButton* Button(GameObject* parent, const std::string& name, const std::string& caption, Vector2 pos,
                  const char* sprite, const char* icon, const Ref<UIManager>& hud, void (*handler)(UIManager&)) {
-  UIButton* b = widgets::CaptionButton(parent, name, caption, pos, sprite, icon, 3);
-  On(b, hud, [handler](UIManager& h, GameObject*) {
-    AudioManager::Click();
-    handler(h);
+  return CaptionButton(parent, name, caption, pos, 200, sprite, icon, 3, [hud, handler] {
+    if (UIManager* h = hud.get()) handler(*h);
   });
-  return b;
 }
 
 // A card over a soft veil, with its title; hidden until the HUD shows it.
@@ -416,26 +413,15 @@ void MakeInterface(UIManager* hud) {
   });
   hud->panelpause = start;
 
-  // During play: the header (interface, so a tap on it is no hop) and the end of the run.
+  // During play: the header (interface, so a tap on it is no hop), whose back button ends the run.
   GameObject* main = Group(uiRoot, "GameMain");
   main->AddComponent<UIPanel>()->SetDepth(10);
-  UIEventListener::Get(UIFactory::Sprite(main, "Header", "panel", {0, 352}, {456, 84}, 1)->gameObject());
-  UIButton* close = widgets::IconButton(main, "Close", {-184, 352}, 60, "button_red", "close", "", 2);
-  On(close, ref, [](UIManager& h, GameObject*) {
-    AudioManager::Click();
-    h.GameMainClose();
+  const GameHeader header = MakeGameHeader(main, [ref] {
+    if (UIManager* h = ref.get()) h->GameMainClose();
   });
-  const auto counter = [&](const std::string& name, const std::string& title, Vector2 pos) {
-    GameObject* group = Group(main, name, pos);
-    Text(group, "Title", title, {0, 14}, 16, false, 3);
-    return Text(group, "Value", "0", {0, -12}, 26, true, 3);
-  };
-  hud->score = counter("Score", "Score", {-70, 352});
-  hud->bestScore = counter("Best", "Best", {50, 352});
-  GameObject* coins = Group(main, "Coins", {165, 352});
-  Icon(coins, "Icon", "coin", {-26, 14}, 22, 3);
-  Text(coins, "Title", "Coins", {12, 14}, 16, false, 3);
-  hud->gold = Text(coins, "Value", "0", {0, -12}, 26, true, 3);
+  hud->score = header.score;
+  hud->bestScore = header.best;
+  hud->gold = header.coins;
   main->SetActive(false);
   hud->panelmain = main;
 

@@ -53,14 +53,6 @@ UIButton* IconButton(GameObject* parent, const std::string& name, Vector2 pos, f
   return button;
 }
 
-UIButton* CaptionButton(GameObject* parent, const std::string& name, const std::string& caption, Vector2 pos,
-                        const std::string& sprite, const std::string& icon, int depth) {
-  UIButton* button = UIFactory::Button(parent, name, pos, {200, 68}, {}, sprite, depth);
-  Icon(button->gameObject(), "Icon", icon, {-66, 0}, 36, depth + 1);
-  Text(button->gameObject(), "Caption", caption, {20, 0}, 22, true, depth + 1, Color::white);
-  return button;
-}
-
 ResultCounts ScoreAndCoins(GameObject* card, int depth) {
   Text(card, "ScoreTitle", "Score", {-70, 40}, 20, false, depth);
   UILabel* score = Text(card, "Score", "0", {-70, 6}, 30, true, depth);

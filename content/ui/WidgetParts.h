@@ -43,11 +43,6 @@ engine::UILabel* TermLabel(engine::GameObject* parent, const std::string& name, 
 engine::UIButton* IconButton(engine::GameObject* parent, const std::string& name, engine::Vector2 pos, float size,
                              const std::string& sprite, const std::string& icon, const std::string& caption, int depth);
 
-// A wide button (200 × 68) of `sprite` with an icon on its left and a white caption, the icon and
-// the caption one depth above the button.
-engine::UIButton* CaptionButton(engine::GameObject* parent, const std::string& name, const std::string& caption,
-                                engine::Vector2 pos, const std::string& sprite, const std::string& icon, int depth);
-
 // A results card's two counts side by side at `depth`: "Score" over "Score" (the number) on the
 // left, the coin icon and "Coins" over "Coins" on the right.
 struct ResultCounts {

@@ -314,7 +314,7 @@ TEST_F(GameJumpTest, OtherEndsAndLandings) {
   }
   {
     Open();
-    ASSERT_TRUE(Tap("UI Root/GameMain/Close"));
+    ASSERT_TRUE(Tap("UI Root/GameMain/Back"));
     h().Step();
     EXPECT_TRUE(game()->gameOver);
     const int overs = game()->IsRoutineRunning("CRGameOver");
@@ -341,7 +341,7 @@ TEST_F(GameJumpTest, CoinsPickedUpOnceAndPaidOnEveryWayOut) {
     EXPECT_EQ(CoinManager::Instance->Coins(), i + 1) << "one coin each";
   }
   EXPECT_EQ(Label("UI Root/GameMain/Coins/Value"), "2");
-  ASSERT_TRUE(Tap("UI Root/GameMain/Close"));
+  ASSERT_TRUE(Tap("UI Root/GameMain/Back"));
   h().Advance(1.2);
   EXPECT_EQ(Label("UI Root/GameOver/Coins"), "2");
   ASSERT_TRUE(Tap("UI Root/GameOver/Back"));
@@ -358,7 +358,7 @@ TEST_F(GameJumpTest, BestScoreKeptAcrossVisits) {
   Open();
   HopOnto(PlaneType::Three);
   CoinManager::Instance->AddCoins(4);
-  ASSERT_TRUE(Tap("UI Root/GameMain/Close"));
+  ASSERT_TRUE(Tap("UI Root/GameMain/Back"));
   h().Advance(1.2);
   ASSERT_TRUE(Tap("UI Root/GameOver/Restart"));
   EXPECT_EQ(Purse(), kPurse + 4);
@@ -384,7 +384,7 @@ TEST_F(GameJumpTest, ServicesKeptAndNotDuplicated) {
   ScoreManager* scores = ScoreManager::Instance.get();
   SoundManager* sounds = SoundManager::Instance.get();
   ASSERT_TRUE(coins && scores && sounds);
-  ASSERT_TRUE(Tap("UI Root/GameMain/Close"));
+  ASSERT_TRUE(Tap("UI Root/GameMain/Back"));
   h().Advance(1.2);
   ASSERT_TRUE(Tap("UI Root/GameOver/Back"));
   ASSERT_TRUE(ReachesMenu());
@@ -443,7 +443,7 @@ TEST_F(GameJumpTest, SoundLimitAndMuteSwitch) {
   EXPECT_EQ(sounds->hitItem.simultaneousPlayCount, 0);
 
   EXPECT_FALSE(SoundManager::IsMuted());
-  ASSERT_TRUE(Tap("UI Root/GameMain/Close"));
+  ASSERT_TRUE(Tap("UI Root/GameMain/Back"));
   h().Advance(1.2);
   ASSERT_TRUE(Tap("UI Root/GameOver/Restart"));
   ASSERT_TRUE(h().RunUntil([] { return Shown("UI Root/GameStart"); }, 5));
