@@ -200,6 +200,8 @@ engine::Routine ToyBall::WaitToDown() {
   engine::Tween::Move(gameObject(), snap_position, kLift);
   co_await engine::WaitForSeconds{kLift};
   SetKinematic(false);
+  // From rest: the body would keep the speed of the lift that carried it.
+  if (_rigidbody) _rigidbody->SetVelocity(Vector3(0, 0, 0));
 }
 
 // ---- drags ----

@@ -261,5 +261,28 @@ TEST_F(BallToyTest, TheBallStaysOnTheFloor) {
   }
 }
 
+// In the pet's close-up a double tap leaves the pet and the close-up's camera alone; head play
+// still runs, refusing pet touches, and its end leaves the close-up's camera as it was.
+TEST_F(BallToyTest, HeadPlayInTheCloseUpLeavesTheCameraAlone) {
+  const Vector3 pet = Pet()->transform()->position();
+  DragBallTo(pet + Vector3(-1.2f, 0, -0.8f));
+  h().Advance(1);
+  Pet()->Enter_Interactive();
+  h().Advance(1);
+  ASSERT_EQ(Pet()->CurrentState, State::Interactive);
+  ASSERT_FALSE(RoomCamera()->CanMoveCamera());
+  const Vector2 onBall = OnBall();
+  ASSERT_TRUE(onBall.x > 0 && onBall.x < 480 && onBall.y > 0 && onBall.y < 800) << "the ball is in view";
+  TapBall();
+  h().Advance(0.1);
+  TapBall();
+  ASSERT_TRUE(h().RunUntil([&] { return Toy()->Ball_is_Double(); }, 0.5));
+  EXPECT_EQ(Pet()->CurrentState, State::Interactive);
+  EXPECT_EQ(RoomCamera()->TargetTrans.get(), nullptr) << "not locked on the ball";
+  ASSERT_TRUE(h().RunUntil([&] { return !Toy()->Ball_is_Double(); }, 10));
+  EXPECT_EQ(Pet()->CurrentState, State::Interactive);
+  EXPECT_FALSE(RoomCamera()->CanMoveCamera()) << "the close-up still holds the camera";
+}
+
 }  // namespace
 }  // namespace panelstest
