@@ -102,7 +102,7 @@ GameObject* MakeBallToy() {
 
   GameObject* end = GameObject::Create("BallEndPos");
   // In front of the pet's head-play spot, toward the room's middle.
-  end->transform()->SetPosition({-6.5f, 1.8f, -3.0f});
+  end->transform()->SetPosition({-6.5f, 1.5f, -2.2f});
 
   auto* toy = ball->AddComponent<ToyBall>();
   toy->_touchball = KickSound();

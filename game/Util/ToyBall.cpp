@@ -140,7 +140,15 @@ void ToyBall::Kicked(float gain) const {
 }
 
 void ToyBall::SetKinematic(bool kinematic) const {
-  if (_rigidbody) _rigidbody->SetIsKinematic(kinematic);
+  if (!_rigidbody) return;
+  const bool wasKinematic = _rigidbody->isKinematic();
+  _rigidbody->SetIsKinematic(kinematic);
+  // Handed back to physics from rest where it was put: the body would otherwise keep the speed
+  // of the lift, drag or flight that moved it.
+  if (wasKinematic && !kinematic) {
+    _rigidbody->SetVelocity(Vector3(0, 0, 0));
+    _rigidbody->SetAngularVelocity(Vector3(0, 0, 0));
+  }
 }
 
 // ---- taps ----
@@ -200,8 +208,6 @@ engine::Routine ToyBall::WaitToDown() {
   engine::Tween::Move(gameObject(), snap_position, kLift);
   co_await engine::WaitForSeconds{kLift};
   SetKinematic(false);
-  // From rest: the body would keep the speed of the lift that carried it.
-  if (_rigidbody) _rigidbody->SetVelocity(Vector3(0, 0, 0));
 }
 
 // ---- drags ----

@@ -149,6 +149,11 @@ TEST_F(BallToyTest, ADoubleTapPlaysHeadsWithThePet) {
   h().Advance(0.4);
   EXPECT_NEAR(Pet()->transform()->eulerAngles().y, 180, 1);
   EXPECT_FALSE(Body()->isKinematic());
+  // Put down where head play ended, it drops there and stays in the room.
+  const Vector3 end = BallAt();
+  h().Advance(2);
+  EXPECT_NEAR(BallAt().y, 0.4f, 0.05f);
+  EXPECT_LT(std::abs(BallAt().x - end.x) + std::abs(BallAt().z - end.z), 1.5f) << "not thrown on by the flight";
 }
 
 // A kick on the ball flying back from the pet's head sends it to the head again (+1), and the
