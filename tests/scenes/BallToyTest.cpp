@@ -164,7 +164,7 @@ TEST_F(BallToyTest, KicksTowardTheHeadAndBouncesGiveOneEach) {
   ASSERT_TRUE(Toy()->Ball_is_Double());
   const float need = DefaultNeed();
   // The player kicks the ball toward the head from the middle of the room.
-  BallObj()->transform()->SetPosition({-6, 2.5f, -2});
+  BallObj()->transform()->SetPosition({-7.4f, 1.8f, -2.5f});
   Body()->SetIsKinematic(true);
   h().Step();  // the locked camera follows it
   h().Press(OnBall());
@@ -173,13 +173,15 @@ TEST_F(BallToyTest, KicksTowardTheHeadAndBouncesGiveOneEach) {
   EXPECT_TRUE(Toy()->doubleball_is_move);
   EXPECT_FLOAT_EQ(DefaultNeed(), need + 1);
   h().Release(OnBall());
-  // Wherever the arc takes it, it bounces off the head at most once on its way and ends on the floor.
-  float most = DefaultNeed();
+  // It bounces off the head point once, flies out and ends on the floor.
+  float most = DefaultNeed(), nearest = 100;
   ASSERT_TRUE(h().RunUntil([&] {
     most = std::max(most, DefaultNeed());
-    return !Toy() || !Toy()->Ball_is_Double();
+    if (Toy()->doubleball_is_move) nearest = std::min(nearest, engine::Distance(BallAt(), Toy()->heard_obj->position()));
+    return !Toy()->Ball_is_Double();
   }, 10));
-  EXPECT_LE(most, need + 2);
+  EXPECT_LE(nearest, 0.5f) << "the ball came by the head point";
+  EXPECT_FLOAT_EQ(most, need + 2);
 }
 
 // A drag holds the ball at height 0.5 under the finger and stops at the room's limits; the ball
