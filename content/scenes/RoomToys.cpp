@@ -90,8 +90,8 @@ GameObject* MakeBallToy() {
   body->SetDrag(0.3f);
   body->SetAngularDrag(0.5f);
 
-  GameObject* look = Look(PrimitiveType::Sphere, "Look", ball->transform(), {0, 0, 0}, Vector3(2 * kBallRadius),
-                          Color::Hex(0xEE5253));
+  GameObject* look =
+      Look(PrimitiveType::Sphere, "Look", ball->transform(), {0, 0, 0}, Vector3(2 * kBallRadius), Color::Hex(0xEE5253));
   Look(PrimitiveType::Sphere, "Stripe", look->transform(), {0, 0, 0}, {1.02f, 0.25f, 1.02f}, Color::white);
   auto* spin = ball->AddComponent<Animator>(SpinController());
   spin->SetEnabled(false);

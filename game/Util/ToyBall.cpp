@@ -266,7 +266,8 @@ void ToyBall::StartFire(Vector3 pointA, Vector3 pointB) {
   Is_wait_kookup = true;
   time = distance / ShotSpeed;
   transform()->SetPosition(pointA);
-  speed = Vector3((pointB.x - pointA.x) / time, (pointB.y - pointA.y) / time - g * time / 2, (pointB.z - pointA.z) / time);
+  speed =
+      Vector3((pointB.x - pointA.x) / time, (pointB.y - pointA.y) / time - g * time / 2, (pointB.z - pointA.z) / time);
   Gravity = Vector3(0, 0, 0);
   flying_off_head_ = false;
 }

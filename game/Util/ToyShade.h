@@ -6,9 +6,9 @@
 
 class ToyShade : public engine::Behaviour {
  public:
-  float floorY = 0.01f;   // world height of the shadow, just above the floor
-  float size = 1;         // world diameter while the toy lies on the floor
-  float fadeHeight = 4;   // toy height above the floor at which the shadow has shrunk to half
+  float floorY = 0.01f;  // world height of the shadow, just above the floor
+  float size = 1;        // world diameter while the toy lies on the floor
+  float fadeHeight = 4;  // toy height above the floor at which the shadow has shrunk to half
 
   // After the toy's physics and flights have moved it this frame.
   void LateUpdate() override;

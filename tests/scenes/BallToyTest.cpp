@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "UIManager/CameraControl.h"
 #include "UI/UIPanelLevel.h"
 #include "UI/UIPanelShopButton.h"
+#include "UIManager/CameraControl.h"
 #include "Util/ToyBall.h"
 #include "engine/core/Random.h"
 #include "engine/core/Transform.h"
@@ -134,7 +134,8 @@ TEST_F(BallToyTest, ADoubleTapPlaysHeadsWithThePet) {
   ASSERT_TRUE(h().RunUntil([&] { return Toy()->Ball_is_Double(); }, 0.2));
   EXPECT_EQ(Pet()->CurrentState, State::ToyBall);
   const Vector3 spot = Pet()->transform()->position();
-  EXPECT_TRUE(engine::Distance(spot, Vector3(-10.08f, 0.1f, -1.5f)) < 0.15f) << spot.x << " " << spot.y << " " << spot.z;
+  EXPECT_TRUE(engine::Distance(spot, Vector3(-10.08f, 0.1f, -1.5f)) < 0.15f)
+      << spot.x << " " << spot.y << " " << spot.z;
   EXPECT_FALSE(RoomCamera()->CanMoveCamera());
   EXPECT_EQ(RoomCamera()->TargetTrans.get(), BallObj()->transform());
   h().Advance(0.35);
@@ -175,11 +176,14 @@ TEST_F(BallToyTest, KicksTowardTheHeadAndBouncesGiveOneEach) {
   h().Release(OnBall());
   // It bounces off the head point once, flies out and ends on the floor.
   float most = DefaultNeed(), nearest = 100;
-  ASSERT_TRUE(h().RunUntil([&] {
-    most = std::max(most, DefaultNeed());
-    if (Toy()->doubleball_is_move) nearest = std::min(nearest, engine::Distance(BallAt(), Toy()->heard_obj->position()));
-    return !Toy()->Ball_is_Double();
-  }, 10));
+  ASSERT_TRUE(h().RunUntil(
+      [&] {
+        most = std::max(most, DefaultNeed());
+        if (Toy()->doubleball_is_move)
+          nearest = std::min(nearest, engine::Distance(BallAt(), Toy()->heard_obj->position()));
+        return !Toy()->Ball_is_Double();
+      },
+      10));
   EXPECT_LE(nearest, 0.5f) << "the ball came by the head point";
   EXPECT_FLOAT_EQ(most, need + 2);
 }
@@ -191,7 +195,8 @@ TEST_F(BallToyTest, ADragStopsAtTheLimits) {
     Vector3 to;
     char axis;
     float limit;
-  } cases[] = {{{4, 0, -2}, 'x', 1.5f}, {{-14, 0, -2}, 'x', -11}, {{-8, 0, 4.9f}, 'z', 4.5f}, {{-8, 0, -7.8f}, 'z', -7}};
+  } cases[] = {
+      {{4, 0, -2}, 'x', 1.5f}, {{-14, 0, -2}, 'x', -11}, {{-8, 0, 4.9f}, 'z', 4.5f}, {{-8, 0, -7.8f}, 'z', -7}};
   for (const auto& c : cases) {
     SCOPED_TRACE(::testing::Message() << c.axis << " " << c.limit);
     DragBallTo(c.to, false);
