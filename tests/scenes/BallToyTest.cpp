@@ -296,5 +296,36 @@ TEST_F(BallToyTest, HeadPlayInTheCloseUpLeavesTheCameraAlone) {
   EXPECT_FALSE(RoomCamera()->CanMoveCamera()) << "the close-up still holds the camera";
 }
 
+// Told to stop (as the furniture shop does before it puts the ball away), the ball ends head play
+// or a drag at once and drops from where it is: the camera pans again and the pet is idle.
+TEST_F(BallToyTest, StopPlayPutsTheBallDownAtOnce) {
+  for (bool headPlay : {true, false}) {
+    SCOPED_TRACE(headPlay ? "head play" : "drag");
+    if (!headPlay) Fresh();  // the ball back at its first place, clear of the interface
+    if (headPlay) {
+      TapBall();
+      h().Advance(0.2);
+      TapBall();
+      ASSERT_TRUE(h().RunUntil([&] { return Toy()->Ball_is_Double(); }, 0.5));
+      h().Advance(0.15);  // in the middle of the lift
+    } else {
+      DragBallTo({-6, 0, -1}, false);
+      ASSERT_TRUE(Toy()->is_move_ball());
+    }
+    const Vector3 at = BallAt();
+    ASSERT_GT(at.y, 0.45f);
+    SceneLinks::ballToy->StopPlay();
+    EXPECT_FALSE(Toy()->Ball_is_Double());
+    EXPECT_FALSE(Toy()->is_move_ball());
+    EXPECT_FALSE(Body()->isKinematic());
+    EXPECT_TRUE(RoomCamera()->CanMoveCamera());
+    EXPECT_NE(Pet()->CurrentState, State::ToyBall);
+    if (!headPlay) h().Release(ScreenOf({-6, 0, -1}));
+    h().Advance(1.5);
+    EXPECT_NEAR(BallAt().y, 0.4f, 0.05f) << "dropped to the floor";
+    EXPECT_LT(std::abs(BallAt().x - at.x) + std::abs(BallAt().z - at.z), 1.0f) << "where it was";
+  }
+}
+
 }  // namespace
 }  // namespace panelstest
