@@ -185,7 +185,8 @@ void MakeSky() {
   auto sky = Material::Create("Skybox/Panoramic");
   sky->SetMainTexture(SkyPicture());
   RenderSettings::SetSkybox(sky);
-  if (GameObject* cam = GameObject::FindWithTag("MainCamera")) cam->GetComponent<Camera>()->clearFlags = CameraClearFlags::Skybox;
+  if (GameObject* cam = GameObject::FindWithTag("MainCamera"))
+    cam->GetComponent<Camera>()->clearFlags = CameraClearFlags::Skybox;
   auto* turn = GameObject::Create("Sky")->AddComponent<SkyManager>();
   turn->SkyMaterial = sky;
   turn->RotateSpeed = 0.02f;

@@ -92,7 +92,8 @@ AdsVedio* BuildGiftOffer(GameObject* uiRoot) {
   Icon(watch->gameObject(), "Icon", "bofang", {-70, 0}, 40, 5);
   Text(watch->gameObject(), "Caption", "Watch", {22, 0}, 26, true, 5, Color::white);
   On(watch, ref, [](AdsVedio& o, GameObject*) { o.ShowRewardedAd(); });
-  UIButton* close = UIFactory::Button(first, "Close", {kCardW / 2 - 34, kOfferH / 2 - 34}, {56, 56}, {}, "button_red", 4);
+  UIButton* close =
+      UIFactory::Button(first, "Close", {kCardW / 2 - 34, kOfferH / 2 - 34}, {56, 56}, {}, "button_red", 4);
   Icon(close->gameObject(), "Icon", "close", {0, 1}, 34, 5);
   On(close, ref, [](AdsVedio& o, GameObject*) { o.Close1(); });
 

@@ -22,8 +22,8 @@ void Swarm::Start() {
   for (int i = 0; i < birdsCount; ++i) {
     const engine::Vector3 offset{Scatter(swarmRadius, birdsDistance), Scatter(swarmRadius, birdsDistance),
                                  Scatter(swarmRadius, birdsDistance)};
-    engine::GameObject* copy = engine::GameObject::Instantiate(templ, transform()->position() + offset,
-                                                              transform()->rotation(), transform());
+    engine::GameObject* copy =
+        engine::GameObject::Instantiate(templ, transform()->position() + offset, transform()->rotation(), transform());
     copy->SetActive(true);
   }
 }

@@ -21,7 +21,9 @@ void ClockControl::ChangeClockNum() {
   ChangeSecondNum();
 }
 
-void ClockControl::ChangeSecondHour() { Turn(hour_obj, 270.0f - 30.0f * static_cast<float>(hour > 12 ? hour - 12 : hour)); }
+void ClockControl::ChangeSecondHour() {
+  Turn(hour_obj, 270.0f - 30.0f * static_cast<float>(hour > 12 ? hour - 12 : hour));
+}
 
 void ClockControl::ChangeSecondMinute() { Turn(miute_obj, 270.0f - 6.0f * static_cast<float>(minute)); }
 
