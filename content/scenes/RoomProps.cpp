@@ -67,6 +67,7 @@ void MakeGiftBox(Vector3 place) {
   entrance->SetEnabled(false);
 
   GameObject* box = Empty("Box", root, {0, 0, 0});
+  box->transform()->SetLocalScale({0.8f, 0.8f, 0.8f});
   const Color wrap = Color::Hex(0xFF9F43), ribbon = Color::Hex(0xEE5253);
   Part(P::Cube, "Body", box, {0, 0.45f, 0}, {0.9f, 0.9f, 0.9f}, wrap);
   Part(P::Cube, "Lid", box, {0, 0.95f, 0}, {1.0f, 0.18f, 1.0f}, Color::Lerp(wrap, Color::white, 0.15f));
@@ -83,8 +84,8 @@ void MakeGiftBox(Vector3 place) {
 
   auto* col = root->AddComponent<BoxCollider>();
   col->isTrigger = true;
-  col->center = {0, 0.6f, 0};
-  col->size = {1.1f, 1.3f, 1.1f};
+  col->center = {0, 0.5f, 0};
+  col->size = {0.9f, 1.1f, 0.9f};
 
   auto* gift = root->AddComponent<TouchGift>();
   gift->Child = box;
@@ -113,19 +114,19 @@ GameObject* Hand(GameObject* clock, const std::string& name, float length, float
 
 void MakeWallClock(Vector3 pos) {
   GameObject* clock = Empty("WallClock", nullptr, pos);
-  Part(P::Cylinder, "Rim", clock, {0, 0, 0}, {1.5f, 0.05f, 1.5f}, Color::Hex(0x8A5A30), {90, 0, 0});
-  Part(P::Cylinder, "Face", clock, {0, 0, -0.04f}, {1.32f, 0.05f, 1.32f}, Color::Hex(0xFFF6E5), {90, 0, 0});
+  Part(P::Cylinder, "Rim", clock, {0, 0, 0}, {1.2f, 0.05f, 1.2f}, Color::Hex(0x8A5A30), {90, 0, 0});
+  Part(P::Cylinder, "Face", clock, {0, 0, -0.04f}, {1.06f, 0.05f, 1.06f}, Color::Hex(0xFFF6E5), {90, 0, 0});
   for (int i = 0; i < 12; ++i) {
     const float a = static_cast<float>(i) * 30 * Mathf::Deg2Rad;
-    const float big = i % 3 == 0 ? 0.09f : 0.05f;
-    Part(P::Cube, "Mark", clock, {0.55f * std::sin(a), 0.55f * std::cos(a), -0.1f}, {big, big, 0.02f},
+    const float big = i % 3 == 0 ? 0.08f : 0.045f;
+    Part(P::Cube, "Mark", clock, {0.44f * std::sin(a), 0.44f * std::cos(a), -0.1f}, {big, big, 0.02f},
          Color::Hex(0x4A3428));
   }
   auto* control = clock->AddComponent<ClockControl>();
   // At rest (until the first second has passed) the clock shows ten past ten.
-  control->hour_obj = Hand(clock, "Hour", 0.42f, 0.08f, Color::Hex(0x4A3428), 0.12f, 270 - 30 * 10);
-  control->miute_obj = Hand(clock, "Minute", 0.6f, 0.06f, Color::Hex(0x4A3428), 0.14f, 270 - 6 * 10);
-  control->sceond_obj = Hand(clock, "Second", 0.62f, 0.025f, Color::Hex(0xEE5253), 0.16f, 270);
+  control->hour_obj = Hand(clock, "Hour", 0.3f, 0.08f, Color::Hex(0x4A3428), 0.12f, 270 - 30 * 10);
+  control->miute_obj = Hand(clock, "Minute", 0.44f, 0.06f, Color::Hex(0x4A3428), 0.14f, 270 - 6 * 10);
+  control->sceond_obj = Hand(clock, "Second", 0.46f, 0.025f, Color::Hex(0xEE5253), 0.16f, 270);
   Part(P::Sphere, "Pin", clock, {0, 0, -0.18f}, {0.08f, 0.08f, 0.04f}, Color::Hex(0xEE5253));
 }
 
@@ -228,7 +229,7 @@ std::shared_ptr<AnimatorController> BirdController() {
 }
 
 void MakeBirds() {
-  GameObject* center = Empty("Birds", nullptr, {-5, 10, 116});
+  GameObject* center = Empty("Birds", nullptr, {-2.5f, 7.5f, 109});
   center->AddComponent<SwarmCenter>()->speed = 14;
   GameObject* bird = Empty("BirdTemplate", center, {0, 0, 0});
   const Color feathers = Color::Hex(0x4A3428);
@@ -249,8 +250,8 @@ void MakeBirds() {
   flight->amplitudeZ = 0.02f;
   bird->SetActive(false);
 
-  // The flock circles the centre at a radius of 8, facing along its way round.
-  GameObject* swarm = Empty("Swarm", center, {8, 0, 0});
+  // The flock circles the centre at a radius of 7.
+  GameObject* swarm = Empty("Swarm", center, {7, 0, 0});
   auto* flock = swarm->AddComponent<Swarm>();
   flock->bird = bird;
   flock->birdsCount = 5;
@@ -290,7 +291,7 @@ void MakeStream() {
 void AddLivingRoomProps() {
   GameObject* place = GameObject::Find("GiftBoxPlace");
   MakeGiftOffer(place ? place->transform()->position() : Vector3(-8.5f, 0, -3.5f));
-  MakeWallClock({-8.6f, 5.9f, 4.85f});
+  MakeWallClock({-3.0f, 6.45f, 4.85f});
   AddFloorReflection("Floor_Wood", 0.28f);
 }
 

@@ -9,6 +9,7 @@
 #include "content/scenes/GameMemoryScene.h"
 #include "content/scenes/LittleGameScenes.h"
 #include "content/scenes/PianoScene.h"
+#include "content/scenes/PropShotScenes.h"
 #include "content/scenes/RenderDemo.h"
 #include "content/scenes/RoomShells.h"
 #include "content/scenes/ShotScenes.h"
@@ -49,6 +50,7 @@ void RegisterScenes() {
   SceneRegistry::Register("TalkBackDemo", BuildTalkBackDemo);
   RegisterHudPreviews();
   RegisterShotScenes();
+  RegisterPropShotScenes();
 }
 
 }  // namespace content
