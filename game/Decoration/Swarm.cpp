@@ -7,11 +7,12 @@
 #include "engine/time/Time.h"
 
 namespace {
-// A random value from 0 to `radius`, in steps of `step`.
+// A random value from 0 to `radius`, drawn in units of `step`.
 float Scatter(float radius, float step) {
   if (step <= 0) return engine::Random::Range(0.0f, radius);
-  return static_cast<float>(engine::Random::Range(0, static_cast<int>(radius / step) + 1)) * step;
+  return engine::Random::Range(0.0f, radius / step) * step;
 }
+
 }  // namespace
 
 void Swarm::Start() {

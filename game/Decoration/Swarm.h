@@ -1,6 +1,6 @@
 #pragma once
 // A flock: at its first frame birdsCount copies of the bird template are scattered as its
-// children within swarmRadius (in steps of birdsDistance); every physics step the whole flock
+// children, each up to swarmRadius away along x, y and z; every physics step the whole flock
 // bobs up and down by amplitude on a sine wave of speed degrees per second.
 
 #include "engine/core/Behaviour.h"

@@ -2,7 +2,7 @@
 // advertisement, then four boxes that pay one of 30, 60, 50 and 200 coins once; the other
 // amounts show 1 s after the pick and the panel closes 3 s after that. A room entered while no
 // rewarded advertisement is ready keeps the box away for the visit. Also the living room's wall
-// clock, which shows the device's local time.
+// clock, which shows the device's local time, and the garden's sky, birds and stream.
 
 #include <gtest/gtest.h>
 
@@ -15,11 +15,18 @@
 
 #include "Ads/AdsVedio.h"
 #include "Ads/MobileAdsManager.h"
+#include "Decoration/Bird.h"
+#include "Util/SkyManager.h"
 #include "Util/TouchGift.h"
 #include "engine/ads/AdScript.h"
 #include "engine/ads/StandInAdService.h"
 #include "engine/ads/StandInVideoAdService.h"
+#include "engine/anim/Animator.h"
+#include "engine/core/Log.h"
 #include "engine/physics/Collider.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderSettings.h"
 #include "tests/scenes/RoomPanelsFixture.h"
 
 namespace panelstest {
@@ -32,7 +39,7 @@ constexpr const char* kRewarded = "standin-rewarded";
 constexpr int kLiving = 1, kGarden = 3;
 const std::vector<std::string> kAmounts = {"200", "30", "50", "60"};  // sorted
 
-class GiftBoxTest : public RoomPanelsTest {
+class RoomPropsSceneTest : public RoomPanelsTest {
  protected:
   void SetUp() override {
     RoomPanelsTest::SetUp();
@@ -94,7 +101,7 @@ class GiftBoxTest : public RoomPanelsTest {
 // Both rooms that hold the box show it only while a rewarded advertisement of either kind was
 // ready at the room's start; without one it stays hidden and untappable for the whole visit,
 // even once an advertisement has loaded.
-TEST_F(GiftBoxTest, TheBoxShowsOnlyWhileAnAdvertisementIsReady) {
+TEST_F(RoomPropsSceneTest, TheBoxShowsOnlyWhileAnAdvertisementIsReady) {
   for (int room : {kLiving, kGarden}) {
     const struct { bool video, ad; } cases[] = {{true, true}, {true, false}, {false, true}, {false, false}};
     for (const auto& c : cases) {
@@ -122,7 +129,7 @@ TEST_F(GiftBoxTest, TheBoxShowsOnlyWhileAnAdvertisementIsReady) {
 // four amounts hidden and the top banner away. The pick pays its amount once and shows it with
 // a "+"; the others appear 1 s later, and the panel closes 3 s after that, with the banner back
 // and the box's cycle started over.
-TEST_F(GiftBoxTest, TheVideoOpensTheBoxesAndThePickPaysOnce) {
+TEST_F(RoomPropsSceneTest, TheVideoOpensTheBoxesAndThePickPaysOnce) {
   for (AdScript::Show show : {AdScript::Show::Complete, AdScript::Show::CloseEarly, AdScript::Show::FailToShow}) {
     SCOPED_TRACE(static_cast<int>(show));
     Fresh();
@@ -165,7 +172,7 @@ TEST_F(GiftBoxTest, TheVideoOpensTheBoxesAndThePickPaysOnce) {
 
 // After the pick a second tap on any box closes the panel at once and pays nothing; the waits of
 // that pick do not close the offer when it is opened again.
-TEST_F(GiftBoxTest, ASecondTapClosesAtOnceAndPaysNothing) {
+TEST_F(RoomPropsSceneTest, ASecondTapClosesAtOnceAndPaysNothing) {
   OnlyReady(true, false);
   EnterWithAdsLoaded(kGarden);
   OpenGifts();
@@ -187,7 +194,7 @@ TEST_F(GiftBoxTest, ASecondTapClosesAtOnceAndPaysNothing) {
 
 // The first service's rewarded ad opens the boxes only when its reward was earned; closed early
 // it leaves the offer open.
-TEST_F(GiftBoxTest, TheRewardedAdOpensTheBoxesOnlyWithTheReward) {
+TEST_F(RoomPropsSceneTest, TheRewardedAdOpensTheBoxesOnlyWithTheReward) {
   for (AdScript::Show show : {AdScript::Show::Complete, AdScript::Show::CloseEarly}) {
     const bool earned = show == AdScript::Show::Complete;
     SCOPED_TRACE(earned ? "earned" : "closed early");
@@ -211,7 +218,7 @@ TEST_F(GiftBoxTest, TheRewardedAdOpensTheBoxesOnlyWithTheReward) {
 
 // Over many openings every box gets each amount about a quarter of the time, and the four are
 // always all dealt.
-TEST_F(GiftBoxTest, EveryBoxGetsEveryAmount) {
+TEST_F(RoomPropsSceneTest, EveryBoxGetsEveryAmount) {
   EnterWithAdsLoaded(kGarden);
   AdsVedio* offer = AdsVedio::instace.get();
   ASSERT_TRUE(offer);
@@ -231,7 +238,7 @@ TEST_F(GiftBoxTest, EveryBoxGetsEveryAmount) {
 
 // The box shakes from the 5th second of every 10-second cycle and is back at its scene rotation
 // when the cycle starts over.
-TEST_F(GiftBoxTest, TheBoxShakesFromTheFifthSecondOfEachCycle) {
+TEST_F(RoomPropsSceneTest, TheBoxShakesFromTheFifthSecondOfEachCycle) {
   EnterWithAdsLoaded(kGarden);
   engine::Transform* box = h().Find("GiftBox/Box")->transform();
   const float rest = box->localEulerAngles().z;
@@ -253,7 +260,7 @@ TEST_F(GiftBoxTest, TheBoxShakesFromTheFifthSecondOfEachCycle) {
 
 // The living room's clock shows the local time once a second has passed: at 14:30:45 the hour
 // hand points at 2 o'clock exactly, the minute hand straight down and the second hand at 9.
-TEST_F(GiftBoxTest, TheClockShowsTheLocalTime) {
+TEST_F(RoomPropsSceneTest, TheClockShowsTheLocalTime) {
   h().Clock().SetLocal(2026, 5, 1, 14, 30, 45);
   Enter(kLiving);
   h().Advance(1.1);
@@ -278,6 +285,35 @@ TEST_F(GiftBoxTest, TheClockShowsTheLocalTime) {
   h().Clock().SetLocal(2026, 5, 1, 15, 0, 0);
   h().Advance(1.1);
   EXPECT_NEAR(points("Hour").x, 1, 1e-3);
+}
+
+// The garden lives: the sky turns a little every frame, the stream's ripples flow, and a flock of
+// five birds circles above the trees, each picking its flights among three.
+TEST_F(RoomPropsSceneTest, TheGardenSkyBirdsAndStreamMove) {
+  engine::LogCapture log;
+  Enter(kGarden);
+  auto sky = engine::RenderSettings::skybox();
+  ASSERT_TRUE(sky);
+  auto stream = h().Find("Stream")->GetComponent<engine::MeshRenderer>()->material();
+  engine::Transform* swarm = h().Find("Birds/Swarm")->transform();
+  int birds = 0;
+  for (int i = 0; i < swarm->childCount(); ++i)
+    if (swarm->GetChild(i)->GetComponent<Bird>() && swarm->GetChild(i)->gameObject()->activeInHierarchy()) ++birds;
+  EXPECT_EQ(birds, 5);
+  const float turned = sky->GetFloat("_Rotation");
+  const float flowed = stream->mainTextureOffset().x;
+  const engine::Vector3 flying = swarm->position();
+  h().Advance(2);
+  EXPECT_GT(sky->GetFloat("_Rotation"), turned);
+  EXPECT_GT(stream->mainTextureOffset().x, flowed);
+  EXPECT_GT(engine::Magnitude(swarm->position() - flying), 1.0f) << "the flock circles";
+  h().Advance(6);
+  EXPECT_TRUE(log.Contains("Bird anim: "));
+  for (int i = 0; i < swarm->childCount(); ++i) {
+    const int variant = swarm->GetChild(i)->GetComponent<engine::Animator>()->GetInteger("AnimNum");
+    EXPECT_GE(variant, 0);
+    EXPECT_LE(variant, 2);
+  }
 }
 
 }  // namespace
