@@ -91,45 +91,48 @@ class GLAniControllerTest : public gametest::GameTest {
 
 // Every named operation fires its own trigger (one of its list) and sets the idle flag.
 TEST_F(GLAniControllerTest, EveryOperationFiresItsTrigger) {
-  using Op = void (GLAniController::*)();
+  using Op = std::function<void(GLAniController&)>;
   const struct {
     const char* name;
     Op op;
     std::set<std::string> oneOf;
     bool idle;
   } cases[] = {
-      {"IdleAnimation", &GLAniController::MStartIdleAnimation, {"EnterDefaultIdle"}, true},
-      {"IdleA", &GLAniController::MStartIdleA, {"EnterDefaultIdle"}, true},
-      {"IdleWantHappy", &GLAniController::MStartIdleWantHappy, {"EnterHappyIdle"}, true},
-      {"IdleWantEat", &GLAniController::MStartIdleWantEat, {"EatIdleA", "EatIdleB", "EatIdleC"}, true},
-      {"IdleWantSleep", &GLAniController::MStartIdleWantSleep, {"SleepIdleA", "SleepIdleB", "SleepIdleC"}, true},
-      {"IdleWantPee", &GLAniController::MStartIdleWantPee, {"PeeIdleA", "PeeIdleB", "PeeIdleC"}, true},
-      {"IdleSleep", &GLAniController::MStartIdleSleep, {"Sleep"}, false},
-      {"ToSleep", &GLAniController::MStartToSleep, {"ToSleep"}, false},
-      {"ToWakeUp", &GLAniController::MStartToWakeUp, {"ToWakeUp"}, false},
-      {"Eat", &GLAniController::MStartEat, {"Eat"}, false},
-      {"ToEat", &GLAniController::MStartToEat, {"ToEat"}, false},
-      {"ToEndEat", &GLAniController::MStartToEndEat, {"ToEndEat"}, false},
-      {"Pee", &GLAniController::MStartPee, {"Pee"}, false},
-      {"ToPee", &GLAniController::MStartToPee, {"ToPee"}, false},
-      {"ToEndPee", &GLAniController::MStartToEndPee, {"ToEndPee"}, false},
-      {"MicListen", &GLAniController::MStartMicListenAnimation, {"PetListen"}, true},
-      {"MicSpeak", &GLAniController::MStartMicSpeakAnimation, {"PetSpeak"}, true},
-      {"Move", &GLAniController::MStartMove, {"Run"}, false},
-      {"Walk", &GLAniController::MStartWalk, {"Walk"}, false},
-      {"Tongue1", &GLAniController::MStartTongue1, {"Tongue1"}, false},
-      {"Tongue2", &GLAniController::MStartTongue2, {"Tongue2"}, false},
-      {"GetDown", &GLAniController::MSartGetDown, {"GetDown"}, false},
-      {"Wink", &GLAniController::MStartWink, {"Wink"}, false},
-      {"TopBall", &GLAniController::MStartTopBall, {"TopBall"}, false},
-      {"Happy", &GLAniController::MStartHappy, {"Happy"}, false},
+      {"IdleAnimation", [](GLAniController& c) { c.MStartIdleAnimation(); }, {"EnterDefaultIdle"}, true},
+      {"IdleA", [](GLAniController& c) { c.MStartIdleA(); }, {"EnterDefaultIdle"}, true},
+      {"IdleWantHappy", [](GLAniController& c) { c.MStartIdleWantHappy(); }, {"EnterHappyIdle"}, true},
+      {"IdleWantEat", [](GLAniController& c) { c.MStartIdleWantEat(); }, {"EatIdleA", "EatIdleB", "EatIdleC"}, true},
+      {"IdleWantSleep",
+       [](GLAniController& c) { c.MStartIdleWantSleep(); },
+       {"SleepIdleA", "SleepIdleB", "SleepIdleC"},
+       true},
+      {"IdleWantPee", [](GLAniController& c) { c.MStartIdleWantPee(); }, {"PeeIdleA", "PeeIdleB", "PeeIdleC"}, true},
+      {"IdleSleep", [](GLAniController& c) { c.MStartIdleSleep(); }, {"Sleep"}, false},
+      {"ToSleep", [](GLAniController& c) { c.MStartToSleep(); }, {"ToSleep"}, false},
+      {"ToWakeUp", [](GLAniController& c) { c.MStartToWakeUp(); }, {"ToWakeUp"}, false},
+      {"Eat", [](GLAniController& c) { c.MStartEat(); }, {"Eat"}, false},
+      {"ToEat", [](GLAniController& c) { c.MStartToEat(); }, {"ToEat"}, false},
+      {"ToEndEat", [](GLAniController& c) { c.MStartToEndEat(); }, {"ToEndEat"}, false},
+      {"Pee", [](GLAniController& c) { c.MStartPee(); }, {"Pee"}, false},
+      {"ToPee", [](GLAniController& c) { c.MStartToPee(); }, {"ToPee"}, false},
+      {"ToEndPee", [](GLAniController& c) { c.MStartToEndPee(); }, {"ToEndPee"}, false},
+      {"MicListen", [](GLAniController& c) { c.MStartMicListenAnimation(); }, {"PetListen"}, true},
+      {"MicSpeak", [](GLAniController& c) { c.MStartMicSpeakAnimation(); }, {"PetSpeak"}, true},
+      {"Move", [](GLAniController& c) { c.MStartMove(); }, {"Run"}, false},
+      {"Walk", [](GLAniController& c) { c.MStartWalk(); }, {"Walk"}, false},
+      {"Tongue1", [](GLAniController& c) { c.MStartTongue1(); }, {"Tongue1"}, false},
+      {"Tongue2", [](GLAniController& c) { c.MStartTongue2(); }, {"Tongue2"}, false},
+      {"GetDown", [](GLAniController& c) { c.MSartGetDown(); }, {"GetDown"}, false},
+      {"Wink", [](GLAniController& c) { c.MStartWink(); }, {"Wink"}, false},
+      {"TopBall", [](GLAniController& c) { c.MStartTopBall(); }, {"TopBall"}, false},
+      {"Happy", [](GLAniController& c) { c.MStartHappy(); }, {"Happy"}, false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     In("Other");
     ctl->m_currentAniClip.clear();
     ctl->_IsPlayAnimationIdle = !c.idle;
-    (ctl->*c.op)();
+    c.op(*ctl);
     const std::set<std::string> fired = Fired();
     ASSERT_EQ(fired.size(), 1u);
     EXPECT_TRUE(c.oneOf.count(*fired.begin())) << *fired.begin();
@@ -187,23 +190,23 @@ TEST_F(GLAniControllerTest, IdleRequestsRespectTheTags) {
 
 // The small gestures are refused in a happy idle other than "A_idle", leaving the flag alone.
 TEST_F(GLAniControllerTest, GesturesOnlyInTheStateA_idle) {
-  using Op = void (GLAniController::*)();
+  using Op = std::function<void(GLAniController&)>;
   const struct {
     Op op;
     const char* trigger;
-  } gestures[] = {{&GLAniController::MStartTongue1, "Tongue1"},
-                  {&GLAniController::MSartGetDown, "GetDown"},
-                  {&GLAniController::MStartWink, "Wink"}};
+  } gestures[] = {{[](GLAniController& c) { c.MStartTongue1(); }, "Tongue1"},
+                  {[](GLAniController& c) { c.MSartGetDown(); }, "GetDown"},
+                  {[](GLAniController& c) { c.MStartWink(); }, "Wink"}};
   for (const auto& g : gestures) {
     SCOPED_TRACE(g.trigger);
     ctl->m_currentAniClip.clear();
     In("Cheer");
     ctl->_IsPlayAnimationIdle = true;
-    (ctl->*g.op)();
+    g.op(*ctl);
     EXPECT_TRUE(Fired().empty());
     EXPECT_TRUE(ctl->IsCanMic());
     In("A_idle");
-    (ctl->*g.op)();
+    g.op(*ctl);
     EXPECT_EQ(Fired(), std::set<std::string>{g.trigger});
     EXPECT_FALSE(ctl->IsCanMic());
   }
