@@ -2,6 +2,7 @@
 
 #include "content/scenes/RoomHotspots.h"
 #include "content/scenes/RoomPet.h"
+#include "content/scenes/RoomProps.h"
 #include "content/scenes/RoomToys.h"
 #include "content/scenes/SceneParts.h"
 #include "content/ui/PlainPanelsBuilder.h"
@@ -352,6 +353,7 @@ void BuildIndoorScene() {
   BuildLivingRoomHints(GameObject::Find("UI Root"), ball);
   AddRoomPet(PetControl::SceneType::InDoor, furniture);
   AddRoomInput(SceneStatusController::EnumSceneStatus::Scene_Indoor);
+  AddLivingRoomProps();
 }
 
 // ---- the kitchen: mint and white, grey tiles, counters, fridge (the bowl comes with the feeding bar) ----
@@ -545,6 +547,7 @@ void BuildOutDoorScene() {
   MakeRoomServices("Sounds/MusicLoop", SceneStatusController::EnumSceneStatus::Scene_Outdoor);
   AddRoomPet(PetControl::SceneType::OutDoor, furniture);
   AddRoomInput(SceneStatusController::EnumSceneStatus::Scene_Outdoor);
+  AddGardenProps();
 }
 
 }  // namespace content

@@ -11,6 +11,7 @@
 #include "content/scenes/LittleGameScenes.h"
 #include "content/scenes/MusicGameScene.h"
 #include "content/scenes/PianoScene.h"
+#include "content/scenes/PropShotScenes.h"
 #include "content/scenes/RenderDemo.h"
 #include "content/scenes/RoomShells.h"
 #include "content/scenes/ShotScenes.h"
@@ -51,6 +52,7 @@ void RegisterScenes() {
   SceneRegistry::Register("TalkBackDemo", BuildTalkBackDemo);
   RegisterHudPreviews();
   RegisterShotScenes();
+  RegisterPropShotScenes();
 }
 
 }  // namespace content
