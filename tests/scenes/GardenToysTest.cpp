@@ -214,7 +214,9 @@ TEST_F(GardenToysTest, ARallyPaysItsCoinsOnceFromTheEndPanel) {
     EXPECT_EQ(Pet()->CurrentState, State::Idle);
     EXPECT_TRUE(CameraControl::Instance->CanMoveCamera());
     EXPECT_EQ(Shown("UI Root/RallyEffect"), c.coins > 0);
-    if (c.coins > 0) EXPECT_EQ(Game()->CoinNumber->text(), "+ " + std::to_string(c.coins));
+    if (c.coins > 0) {
+      EXPECT_EQ(Game()->CoinNumber->text(), "+ " + std::to_string(c.coins));
+    }
     h.Advance(4.9);
     EXPECT_FALSE(Shown("UI Root/RallyEnd"));
     h.Advance(0.2);
