@@ -1,6 +1,7 @@
 #include "content/scenes/GardenToys.h"
 
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -63,34 +64,30 @@ GameObject* Point(const std::string& name, Vector3 pos) {
   return go;
 }
 
-// A soft round shadow, darkest in the middle, on a transparent ground.
-std::shared_ptr<Texture2D> ShadowDisc() {
-  const int n = 64;
+// A round picture: each pixel's colour from its distance to the centre (1 at the edge).
+std::shared_ptr<Texture2D> Round(int n, const std::function<Color(float)>& at) {
   auto t = std::make_shared<Texture2D>(n, n);
   for (int y = 0; y < n; ++y)
     for (int x = 0; x < n; ++x) {
       const float dx = (static_cast<float>(x) + 0.5f) / n * 2 - 1, dy = (static_cast<float>(y) + 0.5f) / n * 2 - 1;
-      const float r = std::sqrt(dx * dx + dy * dy);
-      const float a = r >= 1 ? 0 : 0.45f * (1 - r * r);
-      t->SetPixel(x, y, Color(0.1f, 0.2f, 0.1f, a));
+      t->SetPixel(x, y, at(std::sqrt(dx * dx + dy * dy)));
     }
   t->Apply();
   return t;
 }
 
+// A soft round shadow, darkest in the middle, on a transparent ground.
+std::shared_ptr<Texture2D> ShadowDisc() {
+  return Round(64, [](float r) { return Color(0.1f, 0.2f, 0.1f, r >= 1 ? 0 : 0.45f * (1 - r * r)); });
+}
+
 // A white ring with soft edges, tinted by the material's "_TintColor".
 std::shared_ptr<Texture2D> Ring() {
-  const int n = 128;
-  auto t = std::make_shared<Texture2D>(n, n);
-  for (int y = 0; y < n; ++y)
-    for (int x = 0; x < n; ++x) {
-      const float dx = (static_cast<float>(x) + 0.5f) / n * 2 - 1, dy = (static_cast<float>(y) + 0.5f) / n * 2 - 1;
-      const float d = std::abs(std::sqrt(dx * dx + dy * dy) - 0.82f);
-      const float a = d > 0.12f ? 0 : 1 - d / 0.12f;
-      t->SetPixel(x, y, Color(1, 1, 1, a * a));
-    }
-  t->Apply();
-  return t;
+  return Round(128, [](float r) {
+    const float d = std::abs(r - 0.82f);
+    const float a = d > 0.12f ? 0 : 1 - d / 0.12f;
+    return Color(1, 1, 1, a * a);
+  });
 }
 
 // The frisbee's shadow keeps to the ground under it, smaller and fainter as it flies higher, and

@@ -292,12 +292,7 @@ void MoveItemBall::ShowEndPanel() {
 
 void MoveItemBall::Cancel() {
   AudioManager::Click();
-  if (SceneStatusController* status = SceneStatusController::GetSingleton()) {
-    status->ChangeCurrentCoin(GiveCoinNumber);
-  } else {
-    Log::Warning("[MoveItemBall] no progress controller to pay the rally's coins");
-  }
-  SetActive(PanelEnd, false);
+  Pay();
 }
 
 void MoveItemBall::WatchTvForReward() {
@@ -307,10 +302,14 @@ void MoveItemBall::WatchTvForReward() {
 
 void MoveItemBall::DoubleReward() {
   GiveCoinNumber *= 2;
+  Pay();
+}
+
+void MoveItemBall::Pay() {
   if (SceneStatusController* status = SceneStatusController::GetSingleton()) {
     status->ChangeCurrentCoin(GiveCoinNumber);
   } else {
-    Log::Warning("[MoveItemBall] no progress controller to pay the doubled coins");
+    Log::Warning(engine::Cat("[MoveItemBall] no progress controller to pay the rally's ", GiveCoinNumber, " coins"));
   }
   SetActive(PanelEnd, false);
 }

@@ -110,6 +110,8 @@ class MoveItemBall : public engine::Behaviour {
   bool PointerOnBall() const;
   bool CanStartRally() const;
   void Launch();
+  // Pays GiveCoinNumber and closes the end panel.
+  void Pay();
   void Play(const std::shared_ptr<engine::AudioClip>& clip, bool oneShot = false) const;
   void SetRing(engine::Color color);
   void SetSpin(bool on);

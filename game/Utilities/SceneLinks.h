@@ -250,8 +250,10 @@ class SceneLinks {
   // controller; the drag hint, in the living room (UIGuide).
   static inline Link<NeedBubbles> needBubbles;
   static inline Link<DragGuide> dragGuide;
-  // Each empty: no scene holds the object yet; the pet and its spawner skip it.
+  // Empty: no scene holds the object yet; the pet and its spawner skip it.
   static inline Link<BallToy> ballToy;
+  // The garden's ToyFrisbee, handed the pet's mouth frisbee by the spawner and stopped by the
+  // furniture shop before it hides the frisbee.
   static inline Link<FrisbeeToy> frisbeeToy;
   // The camera view's PetTouchControl, handed the pet by the view's spawner.
   static inline Link<PetTouch> petTouch;
