@@ -41,10 +41,10 @@ using P = PrimitiveType;
 
 // Where the toys lie in the garden, whose camera looks down the lawn from z 85 at x -4.8.
 const Vector3 kFrisbeeRest{-4.8f, 0.05f, 91.6f};
-const Vector3 kBallIdle{-3.3f, 0.3f, 92.2f};
+const Vector3 kBallIdle{-3.6f, 0.3f, 92.4f};
 // The rally's flight crosses the return window (z 96 to 94.5): launched from z 93.8, headed at
 // z 98.6 (the heading point adds the breed's offset to this).
-const Vector3 kBallLaunch{-4.8f, 1.2f, 93.8f};
+const Vector3 kBallLaunch{-4.8f, 1.0f, 93.8f};
 const Vector3 kBallHeading{-4.8f, 1.15f, 98.6f};
 // Above the HUD and the bubbles, under the menus.
 constexpr int kRallyDepth = 30;
@@ -221,7 +221,7 @@ void BuildHeadingBall(GameObject* uiRoot) {
   game->GuideHand = hand;
   // Short, low lobs that stay on screen.
   game->time = 2;
-  game->g = -4;
+  game->g = -2;
   auto* ad = ball->AddComponent<RewardedContinue>();
   ad->what = "Rally double";
   ad->OnContinue(game, &MoveItemBall::DoubleReward);

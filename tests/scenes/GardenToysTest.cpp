@@ -366,5 +366,30 @@ TEST_F(GardenToysTest, NoTapIsLostOver600Frames) {
   EXPECT_GE(taps, 10);
 }
 
+// A flight time or a target of returns that is not above 0 cannot be played: the room start logs
+// it and the ball starts no rally, so nothing divides by it.
+TEST_F(GardenToysTest, AGameWithoutFlightTimeOrTargetIsLoggedAndOff) {
+  const struct {
+    float time;
+    int target;
+  } cases[] = {{0, 20}, {-1, 20}, {3, 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.time << " s, " << c.target);
+    h.Restart();
+    SaveEveryNeed(50);
+    ASSERT_TRUE(content::StartAt("OutDoorScene"));
+    h.Step();
+    ASSERT_NE(Game(), nullptr);
+    Game()->time = c.time;
+    Game()->MaxTime = c.target;
+    h.Advance(3);
+    EXPECT_TRUE(h.Log().Contains("[MoveItemBall] a flight of "));
+    h.Tap(ScreenOf(Ball()));
+    h.Advance(0.5);
+    EXPECT_FALSE(Game()->IsReady);
+    EXPECT_NE(Pet()->CurrentState, State::ToyTopBall);
+  }
+}
+
 }  // namespace
 }  // namespace pettest
