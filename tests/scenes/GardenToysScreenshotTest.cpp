@@ -68,7 +68,12 @@ TEST(GardenToysScreenshots, FrisbeeAndRally) {
   TapBall(e);
   for (int i = 0; i < 8; ++i) {
     ASSERT_TRUE(StepUntil(e, [&] { return game->IsBack && game->transform()->position().z <= 95.4f; })) << i;
-    if (i == 0) Keep(e, "garden_rally_ring");
+    if (i == 0) {
+      Keep(e, "garden_rally_ring");
+      // The rest of the rally in short legs: only its end is pictured.
+      game->time = 0.6f;
+      game->g = -10;
+    }
     TapBall(e);
     ASSERT_EQ(game->CurrenTime, i + 1);
   }

@@ -67,7 +67,7 @@ class GardenToysTest : public PetRoomTest {
   // The rally's flights run shorter than the garden's own, so that long rallies stay quick; the
   // rules do not depend on the length of a leg.
   void QuickLegs() {
-    Game()->time = 0.8f;
+    Game()->time = 0.5f;
     Game()->g = -10;
   }
   // Taps the resting ball, waits for the pet to stand ready and launches the first ball.
@@ -92,6 +92,78 @@ class GardenToysTest : public PetRoomTest {
     }
     ASSERT_TRUE(h.RunUntil([&] { return !Game()->IsReady; }, 10));
   }
+  // One rally of `returns` returns on the garden, from the start tap to the coins taken.
+  void CheckRallyPays(int returns, int coins) {
+    SCOPED_TRACE(returns);
+    h.Restart();
+    StartGarden();
+    QuickLegs();
+    UIpanelAlerm* bubbles = UIpanelAlerm::instance.get();
+    h.Tap(ScreenOf(Ball()));
+    EXPECT_FALSE(Hud()->_game_obj->activeSelf());
+    EXPECT_TRUE(bubbles->RewardProgress->activeSelf());
+    EXPECT_FLOAT_EQ(bubbles->Progress->fillAmount(), 0);
+    EXPECT_EQ(Pet()->CurrentState, State::ToyTopBall);
+    EXPECT_FALSE(CameraControl::Instance->CanMoveCamera());
+    ASSERT_TRUE(h.RunUntil([&] { return Pet()->CanTopBall; }, 10));
+    h.Tap(ScreenOf(Ball()));
+    for (int i = 0; i < returns; ++i) {
+      ASSERT_TRUE(BallInWindow()) << "return " << i;
+      h.Tap(ScreenOf(Ball()));
+      ASSERT_EQ(Game()->CurrenTime, i + 1);
+    }
+    EXPECT_FLOAT_EQ(bubbles->Progress->fillAmount(), std::min(returns / 20.0f, 1.0f));
+    ASSERT_TRUE(h.RunUntil([&] { return !Game()->IsReady; }, 10));
+    EXPECT_TRUE(Hud()->_game_obj->activeSelf());
+    EXPECT_FALSE(bubbles->RewardProgress->activeSelf());
+    EXPECT_EQ(Pet()->CurrentState, State::Idle);
+    EXPECT_TRUE(CameraControl::Instance->CanMoveCamera());
+    EXPECT_EQ(Shown("UI Root/RallyEffect"), coins > 0);
+    if (coins > 0) {
+      EXPECT_EQ(Game()->CoinNumber->text(), "+ " + std::to_string(coins));
+    }
+    h.Advance(4.9);
+    EXPECT_FALSE(Shown("UI Root/RallyEnd"));
+    h.Advance(0.2);
+    EXPECT_EQ(Shown("UI Root/RallyEnd"), coins > 0);
+    EXPECT_FALSE(Shown("UI Root/RallyEffect"));
+    EXPECT_EQ(Coins(), 0) << "nothing is paid before the player chooses";
+    if (coins > 0) {
+      ASSERT_TRUE(engine::testing::TapWidget(h, "UI Root/RallyEnd/Take"));
+      EXPECT_FALSE(Shown("UI Root/RallyEnd"));
+    }
+    h.Advance(1);
+    EXPECT_EQ(Coins(), coins);
+    // The ball lies at rest again, ready for the next rally.
+    EXPECT_LT(engine::Distance(Ball(), Game()->BallIdle->position()), 0.5f);
+  }
+
+  enum class Ready { Video, Ad, Neither };
+  // A rally of 8 returns doubled from the end panel with `ready` loaded and every show ending
+  // as `show`; `coins` are what the player holds after.
+  void CheckDoubling(Ready ready, AdScript::Show show, int coins) {
+    SCOPED_TRACE(::testing::Message() << static_cast<int>(ready) << " " << static_cast<int>(show));
+    h.Restart();
+    if (ready != Ready::Video) video().ScriptLoad(kVideo, {AdScript::Load::Nothing, 0.0});
+    if (ready != Ready::Ad) ads().ScriptLoad(kRewarded, {AdScript::Load::Nothing, 0.0});
+    video().ScriptShow(kVideo, show);
+    ads().ScriptShow(kRewarded, show);
+    StartGarden();
+    QuickLegs();
+    PlayRally(8);
+    h.Advance(5.1);
+    ASSERT_TRUE(Shown("UI Root/RallyEnd"));
+    ASSERT_TRUE(engine::testing::TapWidget(h, "UI Root/RallyEnd/Double"));
+    h.Advance(3);
+    if (ready == Ready::Ad) {
+      ASSERT_TRUE(h.RunUntil([&] { return MobileAdsManager::Instance->RewardAdClosed.Count() == 0; }, 10));
+      h.Advance(1);
+    }
+    EXPECT_EQ(Coins(), coins);
+    EXPECT_EQ(Shown("UI Root/RallyEnd"), coins == 0);
+    EXPECT_EQ(video().Shows().empty(), ready != Ready::Video);
+  }
+
   // The garden with the advertisements loaded, every need at 50 and no coins.
   void StartGarden() {
     engine::Prefs::SetInt(kCoins, 0);
@@ -183,94 +255,30 @@ TEST_F(GardenToysTest, StopPlayPutsAFlyingFrisbeeDownAtOnce) {
 // the miss ends it and brings them back. It pays nothing below 8 returns, 10 coins from 8 and 20
 // from 18 (the bar stays full past 20), with "+ 10" or "+ 20", and only when the player takes
 // them from the end panel 5 s later: once.
-TEST_F(GardenToysTest, ARallyPaysItsCoinsOnceFromTheEndPanel) {
-  const struct {
-    int returns;
-    int coins;
-  } cases[] = {{7, 0}, {8, 10}, {17, 10}, {18, 20}, {22, 20}};
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.returns);
-    h.Restart();
-    StartGarden();
-    QuickLegs();
-    UIpanelAlerm* bubbles = UIpanelAlerm::instance.get();
-    h.Tap(ScreenOf(Ball()));
-    EXPECT_FALSE(Hud()->_game_obj->activeSelf());
-    EXPECT_TRUE(bubbles->RewardProgress->activeSelf());
-    EXPECT_FLOAT_EQ(bubbles->Progress->fillAmount(), 0);
-    EXPECT_EQ(Pet()->CurrentState, State::ToyTopBall);
-    EXPECT_FALSE(CameraControl::Instance->CanMoveCamera());
-    ASSERT_TRUE(h.RunUntil([&] { return Pet()->CanTopBall; }, 10));
-    h.Tap(ScreenOf(Ball()));
-    for (int i = 0; i < c.returns; ++i) {
-      ASSERT_TRUE(BallInWindow()) << "return " << i;
-      h.Tap(ScreenOf(Ball()));
-      ASSERT_EQ(Game()->CurrenTime, i + 1);
-    }
-    EXPECT_FLOAT_EQ(bubbles->Progress->fillAmount(), std::min(c.returns / 20.0f, 1.0f));
-    ASSERT_TRUE(h.RunUntil([&] { return !Game()->IsReady; }, 10));
-    EXPECT_TRUE(Hud()->_game_obj->activeSelf());
-    EXPECT_FALSE(bubbles->RewardProgress->activeSelf());
-    EXPECT_EQ(Pet()->CurrentState, State::Idle);
-    EXPECT_TRUE(CameraControl::Instance->CanMoveCamera());
-    EXPECT_EQ(Shown("UI Root/RallyEffect"), c.coins > 0);
-    if (c.coins > 0) {
-      EXPECT_EQ(Game()->CoinNumber->text(), "+ " + std::to_string(c.coins));
-    }
-    h.Advance(4.9);
-    EXPECT_FALSE(Shown("UI Root/RallyEnd"));
-    h.Advance(0.2);
-    EXPECT_EQ(Shown("UI Root/RallyEnd"), c.coins > 0);
-    EXPECT_FALSE(Shown("UI Root/RallyEffect"));
-    EXPECT_EQ(Coins(), 0) << "nothing is paid before the player chooses";
-    if (c.coins > 0) {
-      ASSERT_TRUE(engine::testing::TapWidget(h, "UI Root/RallyEnd/Take"));
-      EXPECT_FALSE(Shown("UI Root/RallyEnd"));
-    }
-    h.Advance(1);
-    EXPECT_EQ(Coins(), c.coins);
-    // The ball lies at rest again, ready for the next rally.
-    EXPECT_LT(engine::Distance(Ball(), Game()->BallIdle->position()), 0.5f);
-  }
+TEST_F(GardenToysTest, ARallyPaysNothingBelowEightReturnsAndTenFromEight) {
+  for (auto [returns, coins] : std::vector<std::pair<int, int>>{{7, 0}, {8, 10}, {17, 10}})
+    CheckRallyPays(returns, coins);
+}
+
+// The same from 18 returns on, which pay 20, past the 20 that fill the bar.
+TEST_F(GardenToysTest, ARallyPaysTwentyFromEighteenReturns) {
+  for (auto [returns, coins] : std::vector<std::pair<int, int>>{{18, 20}, {22, 20}}) CheckRallyPays(returns, coins);
 }
 
 // Doubling by the rewarded video pays twice the coins however the video ends, a failure to show
-// included; by the first service's rewarded ad only when the reward was earned, and an ad closed
-// early pays nothing and leaves the panel open; with nothing ready the button does nothing.
-TEST_F(GardenToysTest, TheDoublingPaysTwiceThroughEveryVideoOutcome) {
-  enum class Ready { Video, Ad, Neither };
-  const struct {
-    Ready ready;
-    AdScript::Show show;
-    int coins;
-  } cases[] = {
-      {Ready::Video, AdScript::Show::Complete, 20},   {Ready::Video, AdScript::Show::CloseEarly, 20},
-      {Ready::Video, AdScript::Show::FailToShow, 20}, {Ready::Video, AdScript::Show::Indeterminate, 20},
-      {Ready::Ad, AdScript::Show::Complete, 20},      {Ready::Ad, AdScript::Show::CloseEarly, 0},
-      {Ready::Neither, AdScript::Show::Complete, 0},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(::testing::Message() << static_cast<int>(c.ready) << " " << static_cast<int>(c.show));
-    h.Restart();
-    if (c.ready != Ready::Video) video().ScriptLoad(kVideo, {AdScript::Load::Nothing, 0.0});
-    if (c.ready != Ready::Ad) ads().ScriptLoad(kRewarded, {AdScript::Load::Nothing, 0.0});
-    video().ScriptShow(kVideo, c.show);
-    ads().ScriptShow(kRewarded, c.show);
-    StartGarden();
-    QuickLegs();
-    PlayRally(8);
-    h.Advance(5.1);
-    ASSERT_TRUE(Shown("UI Root/RallyEnd"));
-    ASSERT_TRUE(engine::testing::TapWidget(h, "UI Root/RallyEnd/Double"));
-    h.Advance(3);
-    if (c.ready == Ready::Ad) {
-      ASSERT_TRUE(h.RunUntil([&] { return MobileAdsManager::Instance->RewardAdClosed.Count() == 0; }, 10));
-      h.Advance(1);
-    }
-    EXPECT_EQ(Coins(), c.coins);
-    EXPECT_EQ(Shown("UI Root/RallyEnd"), c.coins == 0);
-    EXPECT_EQ(video().Shows().empty(), c.ready != Ready::Video);
-  }
+// included.
+TEST_F(GardenToysTest, TheDoublingByVideoPaysTwiceHoweverTheVideoEnds) {
+  for (AdScript::Show show : {AdScript::Show::Complete, AdScript::Show::CloseEarly, AdScript::Show::FailToShow,
+                              AdScript::Show::Indeterminate})
+    CheckDoubling(Ready::Video, show, 20);
+}
+
+// Without a ready video the first service's rewarded ad doubles only when its reward was earned;
+// closed early it pays nothing and the panel stays open; with nothing ready the button does nothing.
+TEST_F(GardenToysTest, TheDoublingByTheFirstServicePaysOnlyWithTheReward) {
+  CheckDoubling(Ready::Ad, AdScript::Show::Complete, 20);
+  CheckDoubling(Ready::Ad, AdScript::Show::CloseEarly, 0);
+  CheckDoubling(Ready::Neither, AdScript::Show::Complete, 0);
 }
 
 // A rally cannot start while the pet is in its close-up or fetching the frisbee, while the last
