@@ -8,6 +8,7 @@
 #include "content/scenes/GameMathScene.h"
 #include "content/scenes/GameMemoryScene.h"
 #include "content/scenes/LittleGameScenes.h"
+#include "content/scenes/MusicGameScene.h"
 #include "content/scenes/PianoScene.h"
 #include "content/scenes/RenderDemo.h"
 #include "content/scenes/RoomShells.h"
@@ -36,7 +37,7 @@ void RegisterScenes() {
   SceneRegistry::Register("DressScene", BuildDressScene);
   // The little-game menu and the nine games; a game not built yet has a stand-in.
   SceneRegistry::Register("SelectLittleGameScene", BuildSelectLittleGameScene);
-  SceneRegistry::Register("MusicGame", [] { BuildLittleGamePlaceholder(1); });
+  RegisterMusicGameScenes();
   SceneRegistry::Register("Game2048", BuildGame2048);
   SceneRegistry::Register("PianoScene", BuildPianoScene);
   SceneRegistry::Register("GameDrawLine", BuildGameDrawLine);
@@ -49,6 +50,17 @@ void RegisterScenes() {
   SceneRegistry::Register("TalkBackDemo", BuildTalkBackDemo);
   RegisterHudPreviews();
   RegisterShotScenes();
+}
+
+}  // namespace content
+
+namespace content {
+
+std::vector<std::string> GameSceneNames() {
+  return {"Splash",       "Loading",    "IndoorScene", "KitchenScene", "OutDoorScene",
+          "BathRoomScene", "BedRoomScene", "ArgumentedReality", "DressScene", "SelectLittleGameScene",
+          "MusicGame",    "Game2048",   "PianoScene",  "GameDrawLine", "GameMath",
+          "GameMemory",   "GameBreakout", "GameCar",   "GameJump"};
 }
 
 }  // namespace content
