@@ -147,7 +147,9 @@ Tex Marble(Color stone, Color vein) {
 Tex Carpet(Color ground) {
   return Pattern([=](int x, int y) {
     const float n = Noise(x, y);
-    return n > 0.85f ? Color::Lerp(ground, Color::white, 0.25f) : n < 0.15f ? Color::Lerp(ground, Color::black, 0.1f) : ground;
+    return n > 0.85f   ? Color::Lerp(ground, Color::white, 0.25f)
+           : n < 0.15f ? Color::Lerp(ground, Color::black, 0.1f)
+                       : ground;
   });
 }
 
@@ -239,7 +241,8 @@ FurnishGroup::Renderers Walls() {
 
 FurnishGroup::Renderers Floors() {
   GameObject* floor = GameObject::FindWithTag("Floor");
-  FurnishGroup::Renderers floors{floor ? Surface(floor->name + "/Surface") : Ref<MeshRenderer>(), Surface("FloorFront")};
+  FurnishGroup::Renderers floors{floor ? Surface(floor->name + "/Surface") : Ref<MeshRenderer>(),
+                                 Surface("FloorFront")};
   Tile(floors, kFloorUnits);
   return floors;
 }
@@ -290,7 +293,8 @@ GameObject* VelvetSofa(GameObject* parent) {
   Shape(P::Cube, "Seat", sofa, {0, 0.98f, -0.1f}, {3.5f, 0.28f, 1.25f}, c);
   // A rounded, buttoned back and rolled arms.
   Shape(P::Capsule, "Back", sofa, {0, 1.55f, 0.55f}, {1.1f, 1.95f, 0.45f}, c, {0, 0, 90});
-  for (float s : {-1.0f, 1.0f}) Shape(P::Cylinder, "Arm", sofa, {s * 1.9f, 1.05f, 0}, {0.6f, 0.75f, 0.6f}, c, {90, 0, 0});
+  for (float s : {-1.0f, 1.0f})
+    Shape(P::Cylinder, "Arm", sofa, {s * 1.9f, 1.05f, 0}, {0.6f, 0.75f, 0.6f}, c, {90, 0, 0});
   for (int i = 0; i < 5; ++i)
     Shape(P::Sphere, "Button", sofa, {-1.4f + static_cast<float>(i) * 0.7f, 1.6f, 0.33f}, {0.1f, 0.1f, 0.06f}, gold);
   for (float sx : {-1.0f, 1.0f})
@@ -359,8 +363,9 @@ GameObject* WhiteBathtub(GameObject* parent) {
   Shape(P::Cube, "Shell", tub, {0, 0.8f, 0}, {5.0f, 1.6f, 2.4f}, Color::white);
   Shape(P::Cube, "Water", tub, {0, 1.55f, 0}, {4.4f, 0.1f, 1.8f}, Color::Hex(0x9FD8FF));
   for (int i = 0; i < 4; ++i)
-    Shape(P::Sphere, "Foam", tub, {-1.4f + static_cast<float>(i) * 0.9f, 1.7f, -0.3f + 0.2f * static_cast<float>(i % 2)},
-          {0.7f, 0.45f, 0.7f}, Color::white);
+    Shape(P::Sphere, "Foam", tub,
+          {-1.4f + static_cast<float>(i) * 0.9f, 1.7f, -0.3f + 0.2f * static_cast<float>(i % 2)}, {0.7f, 0.45f, 0.7f},
+          Color::white);
   Shape(P::Cylinder, "Tap", tub, {-2.2f, 2.1f, 0.9f}, {0.15f, 0.4f, 0.15f}, Color::Hex(0xB5BCC2));
   return tub;
 }
@@ -376,7 +381,8 @@ GameObject* ClawfootTub(GameObject* parent) {
       Shape(P::Sphere, "Foot", tub, {sx * 1.6f, 0.2f, sz * 0.6f}, {0.35f, 0.4f, 0.35f}, gold);
   Shape(P::Cylinder, "Tap", tub, {-2.0f, 2.4f, 0.6f}, {0.12f, 0.5f, 0.12f}, gold);
   for (int i = 0; i < 3; ++i)
-    Shape(P::Sphere, "Bubble", tub, {-1.0f + static_cast<float>(i) * 1.0f, 2.05f, 0}, {0.6f, 0.35f, 0.6f}, Color::white);
+    Shape(P::Sphere, "Bubble", tub, {-1.0f + static_cast<float>(i) * 1.0f, 2.05f, 0}, {0.6f, 0.35f, 0.6f},
+          Color::white);
   return tub;
 }
 
@@ -477,8 +483,7 @@ void FurnishLivingRoom(std::vector<GameObject*>& standing) {
   room->big2_mesh = Walls();
   room->bigtag_3 = {Planks(Color::Hex(0xC9935A), Color::Hex(0xB8824C), Color::Hex(0x8A5A30), 4),
                     Planks(Color::Hex(0x7B5136), Color::Hex(0x6A4430), Color::Hex(0x45291A), 4),
-                    Checks(Color::Hex(0xFFF6E5), Color::Hex(0xD7B58C), 4),
-                    Carpet(Color::Hex(0xE8A87C)),
+                    Checks(Color::Hex(0xFFF6E5), Color::Hex(0xD7B58C), 4), Carpet(Color::Hex(0xE8A87C)),
                     Marble(Color::Hex(0xF5F6FA), Color::Hex(0x8395A7))};
   room->big3_mesh = Floors();
   BuildSceneShop(GameObject::Find("UI Root"));
@@ -521,10 +526,8 @@ void FurnishBedroom(std::vector<GameObject*>& /*standing*/) {
   GameObject* bed = Group("DogBed", {-11.0f, 0, -1.0f});
   auto* room = GameObject::Create("BedroomPetStatus")->AddComponent<BedroomPetStatus>();
   room->bigtag_1 = Items({DogBasket(bed), CushionBed(bed), CanopyBed(bed)});
-  if (GameObject* lamp = GameObject::Find("Nightstand/Lamp"))
-    room->bigtag_2 = Items({lamp});
-  else
-    Log::Warning("[RoomFurniture] the bedroom has no night lamp");
+  if (GameObject* lamp = GameObject::Find("Nightstand/Lamp")) room->bigtag_2 = Items({lamp});
+  else Log::Warning("[RoomFurniture] the bedroom has no night lamp");
   room->bigtag_3 = {Stripes(Color::Hex(0xE3D9F5), Color::Hex(0xD6C9EE), 3),
                     Night(Color::Hex(0x5B4B8A), Color::Hex(0xFFF6E5), true)};
   room->big3_mesh = Walls();

@@ -2,6 +2,7 @@
 
 #include "content/scenes/ArgumentedRealityScene.h"
 #include "content/scenes/DressScene.h"
+#include "content/scenes/FurnishedShots.h"
 #include "content/scenes/Game2048Scene.h"
 #include "content/scenes/GameBreakoutScene.h"
 #include "content/scenes/GameDrawLineScene.h"
@@ -49,6 +50,7 @@ void RegisterScenes() {
   SceneRegistry::Register("TalkBackDemo", BuildTalkBackDemo);
   RegisterHudPreviews();
   RegisterShotScenes();
+  RegisterFurnishedShots();
 }
 
 }  // namespace content

@@ -156,8 +156,7 @@ void UIPanelSceneshop::HideChangeSceneResObj() {
     case kBedroom:
       if (BedroomPetStatus* room = BedroomPetStatus::instance.get()) room->ChangeScene();
       break;
-    default:
-      break;
+    default: break;
   }
   toy_was_shown = false;
 }
@@ -250,7 +249,8 @@ void UIPanelSceneshop::WriteLabels(const std::vector<std::vector<int>>& prices,
 
 void UIPanelSceneshop::ChangeSceneIndoor() {
   WriteLabels(indoor_pricce, indoor_name, true);
-  if (IndoorPetStatus* room = IndoorPetStatus::instance.get()) room->ChangeSceneObj(current_big_tag, current_smmall_tag);
+  if (IndoorPetStatus* room = IndoorPetStatus::instance.get())
+    room->ChangeSceneObj(current_big_tag, current_smmall_tag);
 }
 
 void UIPanelSceneshop::ChangeSceneKitchen() {
@@ -304,8 +304,8 @@ void UIPanelSceneshop::BuyResObj() {
   GameSaveManager* save = GameSaveManager::Instance();
   SceneStatusController* status = SceneStatusController::GetSingleton();
   if (Furnishable(room) && save && status) {
-    const std::vector<std::vector<int>>& prices = room == kIndoor    ? indoor_pricce
-                                                  : room == kKitchen ? kitchen_pricce
+    const std::vector<std::vector<int>>& prices = room == kIndoor     ? indoor_pricce
+                                                  : room == kKitchen  ? kitchen_pricce
                                                   : room == kBathroom ? bathroom_pricce
                                                                       : bedroom_pricce;
     const int kind = current_big_tag, item = current_smmall_tag;
