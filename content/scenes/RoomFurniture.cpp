@@ -303,56 +303,41 @@ GameObject* VelvetSofa(GameObject* parent) {
   return sofa;
 }
 
-// ---- kitchen: the cupboard by the left wall (2.6 wide, 1.3 deep) ----
+// ---- kitchen: the cupboards under the counter's worktop (9 wide, 1.8 high, 1.6 deep) ----
 
 GameObject* SimpleCupboard(GameObject* parent) {
   GameObject* c = Group("SimpleCupboard", {0, 0, 0}, parent);
-  Shape(P::Cube, "Body", c, {0, 1.6f, 0}, {2.4f, 3.2f, 1.2f}, Color::white);
-  Shape(P::Cube, "Split", c, {0, 1.6f, -0.61f}, {0.04f, 3.0f, 0.02f}, Color::Hex(0xB5BCC2));
-  for (float s : {-1.0f, 1.0f})
-    Shape(P::Cube, "Handle", c, {s * 0.2f, 1.7f, -0.64f}, {0.06f, 0.6f, 0.05f}, Color::Hex(0x1DD1A1));
-  Shape(P::Cube, "Plinth", c, {0, 0.08f, -0.02f}, {2.3f, 0.16f, 1.1f}, Color::Hex(0xB5BCC2));
+  Shape(P::Cube, "Body", c, {0, 0.9f, 0}, {9.0f, 1.8f, 1.6f}, Color::white);
+  for (int i = 0; i < 5; ++i)
+    Shape(P::Cube, "Handle", c, {-3.6f + static_cast<float>(i) * 1.8f, 1.45f, -0.82f}, {0.5f, 0.08f, 0.05f},
+          Color::Hex(0xB5BCC2));
   return c;
 }
 
 GameObject* CountryDresser(GameObject* parent) {
   const Color wood = Color::Hex(0xC9935A), dark = Darker(wood, 0.25f);
   GameObject* c = Group("CountryDresser", {0, 0, 0}, parent);
-  Shape(P::Cube, "Cabinet", c, {0, 0.75f, 0}, {2.6f, 1.5f, 1.3f}, wood);
-  Shape(P::Cube, "Top", c, {0, 1.55f, -0.05f}, {2.75f, 0.1f, 1.4f}, dark);
-  for (float s : {-1.0f, 1.0f}) {
-    Shape(P::Cube, "Door", c, {s * 0.62f, 0.75f, -0.66f}, {1.1f, 1.2f, 0.03f}, Lighter(wood, 0.1f));
-    Shape(P::Sphere, "Knob", c, {s * 0.2f, 0.8f, -0.7f}, {0.12f, 0.12f, 0.12f}, Color::Hex(0x4A3428));
+  Shape(P::Cube, "Body", c, {0, 0.9f, 0}, {9.0f, 1.8f, 1.6f}, wood);
+  for (int i = 0; i < 5; ++i) {
+    const float x = -3.6f + static_cast<float>(i) * 1.8f;
+    Shape(P::Cube, "Door", c, {x, 0.85f, -0.81f}, {1.55f, 1.4f, 0.03f}, Lighter(wood, 0.12f));
+    Shape(P::Cube, "Panel", c, {x, 0.85f, -0.83f}, {1.1f, 1.0f, 0.02f}, wood);
+    Shape(P::Sphere, "Knob", c, {x + 0.55f, 1.1f, -0.86f}, {0.14f, 0.14f, 0.14f}, Color::Hex(0x4A3428));
   }
-  // The open rack on top, with plates standing on its shelves.
-  Shape(P::Cube, "RackBack", c, {0, 2.6f, 0.5f}, {2.6f, 2.0f, 0.1f}, Lighter(wood, 0.3f));
-  for (float s : {-1.0f, 1.0f}) Shape(P::Cube, "RackSide", c, {s * 1.25f, 2.6f, 0.3f}, {0.1f, 2.0f, 0.5f}, wood);
-  for (float y : {2.1f, 3.0f}) Shape(P::Cube, "Shelf", c, {0, y, 0.3f}, {2.5f, 0.08f, 0.5f}, wood);
-  Shape(P::Cube, "Crown", c, {0, 3.65f, 0.3f}, {2.8f, 0.15f, 0.6f}, dark);
-  const Color plates[] = {Color::Hex(0x54A0FF), Color::white, Color::Hex(0xEE5253)};
-  for (float y : {2.45f, 3.35f})
-    for (int i = 0; i < 3; ++i)
-      Shape(P::Cylinder, "Plate", c, {-0.8f + static_cast<float>(i) * 0.8f, y, 0.38f}, {0.6f, 0.03f, 0.6f},
-            plates[(i + (y > 3 ? 1 : 0)) % 3], {90, 0, 0});
+  Shape(P::Cube, "Plinth", c, {0, 0.06f, -0.02f}, {9.0f, 0.12f, 1.62f}, dark);
   return c;
 }
 
 GameObject* ModernCounter(GameObject* parent) {
-  const Color body = Color::Hex(0x3D4852), top = Color::Hex(0xF1F2F6);
+  const Color body = Color::Hex(0x3D4852), strip = Color::Hex(0x1DD1A1);
   GameObject* c = Group("ModernCounter", {0, 0, 0}, parent);
-  Shape(P::Cube, "Body", c, {0, 0.9f, 0}, {2.6f, 1.8f, 1.3f}, body);
-  Shape(P::Cube, "Worktop", c, {0, 1.86f, -0.05f}, {2.7f, 0.12f, 1.4f}, top);
-  Shape(P::Cube, "Drawer", c, {0, 1.45f, -0.66f}, {2.4f, 0.04f, 0.02f}, Color::Hex(0x1DD1A1));
-  Shape(P::Cube, "Oven", c, {-0.55f, 0.8f, -0.66f}, {1.1f, 0.9f, 0.03f}, Color::Hex(0x2D3436));
-  Shape(P::Cube, "OvenGlow", c, {-0.55f, 0.8f, -0.68f}, {0.8f, 0.5f, 0.02f}, Color::Hex(0xFF9F43));
-  // A coffee machine and a bowl of fruit on the top.
-  Shape(P::Cube, "Coffee", c, {0.7f, 2.3f, 0.1f}, {0.6f, 0.8f, 0.6f}, Color::Hex(0xEE5253));
-  Shape(P::Cylinder, "Cup", c, {0.7f, 2.05f, -0.25f}, {0.18f, 0.1f, 0.18f}, Color::white);
-  Shape(P::Cylinder, "Bowl", c, {-0.6f, 2.02f, 0}, {0.7f, 0.1f, 0.7f}, Color::white);
-  const Color fruit[] = {Color::Hex(0xFF9F43), Color::Hex(0x2ECC71), Color::Hex(0xFECA57)};
-  for (int i = 0; i < 3; ++i)
-    Shape(P::Sphere, "Fruit", c, {-0.78f + static_cast<float>(i) * 0.18f, 2.17f, static_cast<float>(i % 2) * 0.1f},
-          {0.22f, 0.22f, 0.22f}, fruit[i]);
+  Shape(P::Cube, "Body", c, {0, 0.9f, 0}, {9.0f, 1.8f, 1.6f}, body);
+  Shape(P::Cube, "Strip", c, {0, 1.62f, -0.81f}, {8.8f, 0.06f, 0.03f}, strip);
+  Shape(P::Cube, "Drawers", c, {0, 1.0f, -0.81f}, {8.8f, 0.03f, 0.03f}, Lighter(body, 0.2f));
+  // The oven under the hob, glowing.
+  Shape(P::Cube, "Oven", c, {2.4f, 0.75f, -0.82f}, {1.7f, 1.1f, 0.03f}, Color::Hex(0x2D3436));
+  Shape(P::Cube, "OvenGlow", c, {2.4f, 0.7f, -0.84f}, {1.3f, 0.6f, 0.02f}, Color::Hex(0xFF9F43));
+  Shape(P::Cube, "Dishwasher", c, {-2.4f, 0.75f, -0.82f}, {1.6f, 1.1f, 0.03f}, Color::Hex(0xB5BCC2));
   return c;
 }
 
@@ -450,18 +435,19 @@ GameObject* CushionBed(GameObject* parent) {
 }
 
 GameObject* CanopyBed(GameObject* parent) {
-  const Color wood = Color::Hex(0xFFFFFF), drape = Color::Hex(0xF8C8DC);
+  const Color post = Color::Hex(0xFFFFFF), drape = Color::Hex(0xF8C8DC);
+  // A dog's canopy: low, so that the night lamp behind it still shows over it.
   GameObject* bed = Group("CanopyBed", {0, 0, 0}, parent);
   Shape(P::Cube, "Base", bed, {0, 0.15f, 0}, {2.4f, 0.3f, 1.8f}, Color::Hex(0xB39DDB));
   Shape(P::Cube, "Mattress", bed, {0, 0.35f, 0}, {2.2f, 0.15f, 1.6f}, Color::white);
   for (float sx : {-1.0f, 1.0f})
     for (float sz : {-1.0f, 1.0f})
-      Shape(P::Cylinder, "Post", bed, {sx * 1.1f, 1.3f, sz * 0.8f}, {0.1f, 1.3f, 0.1f}, wood);
-  Shape(P::Cube, "Roof", bed, {0, 2.65f, 0}, {2.5f, 0.1f, 1.9f}, drape);
-  Shape(P::Cube, "DrapeBack", bed, {0, 1.7f, 0.88f}, {2.3f, 1.8f, 0.04f}, drape);
+      Shape(P::Cylinder, "Post", bed, {sx * 1.1f, 0.75f, sz * 0.8f}, {0.1f, 0.75f, 0.1f}, post);
+  Shape(P::Cube, "Roof", bed, {0, 1.55f, 0}, {2.5f, 0.1f, 1.9f}, drape);
+  Shape(P::Cube, "DrapeBack", bed, {0, 1.1f, 0.88f}, {2.3f, 0.9f, 0.04f}, drape);
   for (float s : {-1.0f, 1.0f})
-    Shape(P::Cube, "DrapeSide", bed, {s * 1.12f, 2.1f, 0.2f}, {0.04f, 1.0f, 1.3f}, Lighter(drape, 0.3f));
-  Shape(P::Sphere, "Star", bed, {0, 2.8f, 0}, {0.3f, 0.3f, 0.3f}, Color::Hex(0xFECA57));
+    Shape(P::Cube, "DrapeSide", bed, {s * 1.12f, 1.25f, 0.2f}, {0.04f, 0.55f, 1.3f}, Lighter(drape, 0.3f));
+  Shape(P::Sphere, "Star", bed, {0, 1.7f, 0}, {0.25f, 0.25f, 0.25f}, Color::Hex(0xFECA57));
   return bed;
 }
 
@@ -489,9 +475,11 @@ void FurnishLivingRoom(std::vector<GameObject*>& standing) {
   BuildSceneShop(GameObject::Find("UI Root"));
 }
 
-void FurnishKitchen(std::vector<GameObject*>& standing) {
-  GameObject* cupboard = Group("Cupboard", {-14.2f, 0, 4.0f});
-  standing.push_back(cupboard);
+void FurnishKitchen(std::vector<GameObject*>& /*standing*/) {
+  // The counter stands among the room's furniture already; its cupboards go under its worktop.
+  GameObject* counter = GameObject::Find("Counter");
+  if (!counter) Log::Warning("[RoomFurniture] the kitchen has no counter for its cupboards");
+  GameObject* cupboard = Group("Cupboards", {0, 0, 0}, counter);
   auto* room = GameObject::Create("KitchenPetStatus")->AddComponent<KitchenPetStatus>();
   room->bigtag_1 = Items({SimpleCupboard(cupboard), CountryDresser(cupboard), ModernCounter(cupboard)});
   room->bigtag_2 = {Tiles(Color::Hex(0xCFF3E6), Color::Hex(0xFFFFFF), 8, Color::Hex(0xA8E6CF), 0.5f),
@@ -522,8 +510,9 @@ void FurnishBathroom(std::vector<GameObject*>& standing) {
 }
 
 void FurnishBedroom(std::vector<GameObject*>& /*standing*/) {
-  // The dog's bed is where it lies: it stays walkable.
-  GameObject* bed = Group("DogBed", {-11.0f, 0, -1.0f});
+  // The dog's bed is where it lies: it stays walkable. It stands in the view of the pet's
+  // close-up, so that the shop's previews of it are seen.
+  GameObject* bed = Group("DogBed", {-2.7f, 0, 0.4f});
   auto* room = GameObject::Create("BedroomPetStatus")->AddComponent<BedroomPetStatus>();
   room->bigtag_1 = Items({DogBasket(bed), CushionBed(bed), CanopyBed(bed)});
   if (GameObject* lamp = GameObject::Find("Nightstand/Lamp")) room->bigtag_2 = Items({lamp});

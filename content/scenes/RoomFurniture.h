@@ -17,7 +17,7 @@
 //
 // Pieces by room (group objects in item order):
 //   living room  "Sofa"/{CozySofa, CornerSofa, VelvetSofa}
-//   kitchen      "Cupboard"/{SimpleCupboard, CountryDresser, ModernCounter}
+//   kitchen      "Counter/Cupboards"/{SimpleCupboard, CountryDresser, ModernCounter}
 //   bathroom     "Bathtub"/{WhiteBathtub, ClawfootTub, ShowerCorner}, "BathMat"/{Mat, DuckMat, FluffyRug}
 //   bedroom      "DogBed"/{DogBasket, CushionBed, CanopyBed}, the night lamp "Nightstand/Lamp"
 

@@ -355,11 +355,8 @@ void BuildKitchenScene() {
   std::vector<GameObject*> furniture;
   GameObject* counter = Group("Counter", {-6.0f, 0, 4.0f});
   furniture.push_back(counter);
-  Shape(P::Cube, "Cupboards", counter, {0, 0.9f, 0}, {9.0f, 1.8f, 1.6f}, Color::white);
+  // Its cupboards under the worktop ("Counter/Cupboards") come with the furnishing.
   Shape(P::Cube, "Worktop", counter, {0, 1.86f, -0.05f}, {9.2f, 0.14f, 1.75f}, p.accent);
-  for (int i = 0; i < 5; ++i)
-    Shape(P::Cube, "Handle", counter, {-3.6f + static_cast<float>(i) * 1.8f, 1.45f, -0.82f}, {0.5f, 0.08f, 0.05f},
-          Color::Hex(0xB5BCC2));
   Shape(P::Cube, "Hob", counter, {2.4f, 1.95f, -0.1f}, {1.8f, 0.05f, 1.1f}, Color::Hex(0x2D3436));
   Shape(P::Cylinder, "Pot", counter, {2.4f, 2.3f, -0.1f}, {0.9f, 0.3f, 0.9f}, Color::Hex(0xEE5253));
   Shape(P::Cube, "Sink", counter, {-2.4f, 1.95f, -0.1f}, {1.6f, 0.04f, 1.0f}, Color::Hex(0xB5BCC2));

@@ -43,7 +43,7 @@ GameObject* Kinds(GameObject* parent, const std::string& name, const std::vector
     caption->SetColor(Color::white);
     caption->SetOverflow(UILabel::Overflow::ShrinkContent);
     caption->SetDimensions(w - 10, 56);
-    caption->SetMaxLineCount(2);
+    caption->SetMaxLineCount(1);
     On(b, shop, [](UIPanelSceneshop& s, GameObject* pressed) { s.ButtonSceneBigKind(pressed); });
   }
   panel->SetActive(false);
