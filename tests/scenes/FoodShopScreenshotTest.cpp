@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include <stb_image_write.h>
 #include <filesystem>
+#include <stb_image_write.h>
 #include <string>
 
 #include "engine/core/World.h"

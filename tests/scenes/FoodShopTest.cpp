@@ -28,7 +28,8 @@ TEST_F(FoodShopTest, TheLevelUnlocksItems) {
   EXPECT_EQ(Widget(Item(kDesserts, 4))->GetComponent<engine::UISprite>()->atlas()->name(), content::kFoodAtlas);
   ASSERT_TRUE(Shown(Item(kDesserts, 5) + "/Lock"));
   EXPECT_EQ(Text(Item(kDesserts, 5) + "/Lock/Label"), "6");
-  EXPECT_EQ(Widget(Item(kDesserts, 5))->GetComponent<engine::UISprite>()->atlas()->name(), content::kFoodLockedAtlas);
+  EXPECT_EQ(Widget(Item(kDesserts, 5))->GetComponent<engine::UISprite>()->atlas()->name(),
+            content::kFoodLockedAtlas);
   EXPECT_EQ(Widget(Item(kDesserts, 5))->GetComponent<engine::UISprite>()->spriteName(), "food_2_5");
 
   ASSERT_TRUE(Tap(Item(kDesserts, 5)));
@@ -241,7 +242,7 @@ TEST_F(FoodShopTest, TheListHidesThePageItLeft) {
   h().Advance(0.5);
   ASSERT_TRUE(Shown("Categories"));
   for (const std::string& w : {std::string("Items/Left"), std::string("Items/Right"), std::string("Items/Bonus"),
-                               Item(4, 1), Item(4, 3), Item(4, 6), Item(4, 8)}) {
+                              Item(4, 1), Item(4, 3), Item(4, 6), Item(4, 8)}) {
     EXPECT_FALSE(Shown(w)) << w;
     EXPECT_FALSE(engine::testing::IsWidgetTappable(h(), std::string(foodshoptest::kShop) + w)) << w;
   }
