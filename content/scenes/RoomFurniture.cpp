@@ -493,7 +493,7 @@ void FurnishKitchen(std::vector<GameObject*>& /*standing*/) {
 }
 
 void FurnishBathroom(std::vector<GameObject*>& standing) {
-  GameObject* tub = Group("Bathtub", {-8.0f, 0, 3.3f});
+  GameObject* tub = Group("Bathtub", {-6.7f, 0, 3.3f});
   standing.push_back(tub);
   GameObject* mat = Group("BathMat", {-5.0f, 0, -2.0f});
   auto* room = GameObject::Create("BathroomPetStatus")->AddComponent<BathroomPetStatus>();
