@@ -39,7 +39,7 @@ GameObject* Kinds(GameObject* parent, const std::string& name, const std::vector
   for (int k = 0; k < n; ++k) {
     const float x = (static_cast<float>(k) - static_cast<float>(n - 1) / 2) * (w + gap);
     UIButton* b = UIFactory::Button(panel, std::to_string(k + 1), {x, 0}, {w, 72}, {}, "button_orange", 2);
-    UILabel* caption = TermLabel(b->gameObject(), "Caption", terms[static_cast<size_t>(k)], {0, 0}, 17, 3);
+    UILabel* caption = TermLabel(b->gameObject(), "Caption", terms[static_cast<size_t>(k)], {0, 0}, n > 4 ? 15 : 17, 3);
     caption->SetColor(Color::white);
     caption->SetOverflow(UILabel::Overflow::ShrinkContent);
     caption->SetDimensions(w - 10, 56);
