@@ -32,13 +32,9 @@ engine::Routine BathroomPetStatus::CheckPetStatusValues() {
 }
 
 void BathroomPetStatus::ChangeObj(int bigtag, int smalltag) {
-  switch (bigtag) {
-    case 0: ChangeBigTag1(smalltag); break;
-    case 1: ChangeBigTag2(smalltag); break;
-    case 2: ChangeBigTag3(smalltag); break;
-    case 3: ChangeBigTag4(smalltag); break;
-    default: break;
-  }
+  ApplyGroup({&BathroomPetStatus::ChangeBigTag1, &BathroomPetStatus::ChangeBigTag2, &BathroomPetStatus::ChangeBigTag3,
+              &BathroomPetStatus::ChangeBigTag4},
+             bigtag, smalltag);
 }
 
 void BathroomPetStatus::ChangeBigTag1(int smalltag) { FurnishGroup::ShowObject(kRoom, 0, bigtag_1, smalltag); }

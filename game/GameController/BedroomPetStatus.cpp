@@ -1,13 +1,9 @@
 #include "GameController/BedroomPetStatus.h"
 
 void BedroomPetStatus::ChangeObj(int bigtag, int smalltag) {
-  switch (bigtag) {
-    case 0: ChangeBigTag1(smalltag); break;
-    case 1: ChangeBigTag2(smalltag); break;
-    case 2: ChangeBigTag3(smalltag); break;
-    case 3: ChangeBigTag4(smalltag); break;
-    default: break;
-  }
+  ApplyGroup({&BedroomPetStatus::ChangeBigTag1, &BedroomPetStatus::ChangeBigTag2, &BedroomPetStatus::ChangeBigTag3,
+              &BedroomPetStatus::ChangeBigTag4},
+             bigtag, smalltag);
 }
 
 void BedroomPetStatus::ChangeBigTag1(int smalltag) { FurnishGroup::ShowObject(kRoom, 0, bigtag_1, smalltag); }

@@ -12,6 +12,8 @@
 //     void ChangeObj(int bigtag, int smalltag);
 //   };
 
+#include <initializer_list>
+
 #include "GameManager/GameSaveManager.h"
 #include "Utilities/SceneLinks.h"
 #include "engine/core/Behaviour.h"
@@ -36,4 +38,13 @@ class FurnishApplier : public engine::Behaviour {
   // A room that overrides these calls the base's first.
   void Awake() override { instance.Set(static_cast<T*>(this)); }
   void OnDestroy() override { instance.Clear(this); }
+
+ protected:
+  // Calls the applier of group `bigtag` among the room's own, given in group order; a group
+  // the room does not have changes nothing.
+  using GroupApplier = void (T::*)(int);
+  void ApplyGroup(std::initializer_list<GroupApplier> groups, int bigtag, int smalltag) {
+    if (bigtag < 0 || bigtag >= static_cast<int>(groups.size())) return;
+    (static_cast<T*>(this)->*groups.begin()[bigtag])(smalltag);
+  }
 };

@@ -19,12 +19,7 @@ class ObjectsWallsFloorApplier : public FurnishApplier<T> {
   FurnishGroup::Renderers big3_mesh;
 
   void ChangeObj(int bigtag, int smalltag) {
-    switch (bigtag) {
-      case 0: ChangeBigTag1(smalltag); break;
-      case 1: ChangeBigTag2(smalltag); break;
-      case 2: ChangeBigTag3(smalltag); break;
-      default: break;
-    }
+    this->ApplyGroup({&T::ChangeBigTag1, &T::ChangeBigTag2, &T::ChangeBigTag3}, bigtag, smalltag);
   }
   void ChangeBigTag1(int smalltag) { FurnishGroup::ShowObject(T::kRoom, 0, bigtag_1, smalltag); }
   void ChangeBigTag2(int smalltag) { FurnishGroup::ShowTexture(T::kRoom, 1, bigtag_2, big2_mesh, smalltag); }
