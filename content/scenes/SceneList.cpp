@@ -6,6 +6,7 @@
 #include "content/scenes/Game2048Scene.h"
 #include "content/scenes/GameBreakoutScene.h"
 #include "content/scenes/GameDrawLineScene.h"
+#include "content/scenes/GameJumpScene.h"
 #include "content/scenes/GameMathScene.h"
 #include "content/scenes/GameMemoryScene.h"
 #include "content/scenes/LittleGameScenes.h"
@@ -46,7 +47,7 @@ void RegisterScenes() {
   SceneRegistry::Register("GameMemory", BuildGameMemory);
   SceneRegistry::Register("GameBreakout", BuildGameBreakout);
   SceneRegistry::Register("GameCar", [] { BuildLittleGamePlaceholder(8); });
-  SceneRegistry::Register("GameJump", [] { BuildLittleGamePlaceholder(9); });
+  SceneRegistry::Register("GameJump", BuildGameJump);
   SceneRegistry::Register("RenderDemo", BuildRenderDemo);
   SceneRegistry::Register("TalkBackDemo", BuildTalkBackDemo);
   RegisterHudPreviews();
