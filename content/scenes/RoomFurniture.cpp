@@ -276,8 +276,8 @@ GameObject* CornerSofa(GameObject* parent) {
   Shape(P::Cube, "Back", sofa, {0, 1.35f, 0.6f}, {4.2f, 1.3f, 0.3f}, c);
   Shape(P::Cube, "SideBack", sofa, {1.95f, 1.35f, -0.2f}, {0.3f, 1.3f, 1.9f}, c);
   // The chaise that turns the corner toward the room.
-  Shape(P::Cube, "Chaise", sofa, {1.3f, 0.35f, -1.25f}, {1.6f, 0.55f, 1.2f}, dark);
-  Shape(P::Cube, "ChaiseSeat", sofa, {1.25f, 0.78f, -1.2f}, {1.5f, 0.3f, 1.1f}, c);
+  Shape(P::Cube, "Chaise", sofa, {1.3f, 0.35f, -0.95f}, {1.6f, 0.55f, 0.6f}, dark);
+  Shape(P::Cube, "ChaiseSeat", sofa, {1.25f, 0.78f, -0.9f}, {1.5f, 0.3f, 0.5f}, c);
   Shape(P::Cube, "Arm", sofa, {-1.95f, 0.9f, 0}, {0.3f, 0.8f, 1.5f}, dark);
   const Color pillows[] = {Color::Hex(0xFECA57), Color::white, Color::Hex(0x1DD1A1)};
   for (int i = 0; i < 3; ++i)
@@ -458,6 +458,9 @@ void FurnishLivingRoom(std::vector<GameObject*>& standing) {
   standing.push_back(sofa);
   auto* room = GameObject::Create("IndoorPetStatus")->AddComponent<IndoorPetStatus>();
   room->bigtag_1 = Items({CozySofa(sofa), CornerSofa(sofa), VelvetSofa(sofa)});
+  // The sofas share the first one's place; only it stands in the tap box and the bake, so that
+  // the toy ball's corner in front of the sofa stays as open as with the first sofa alone.
+  for (size_t i = 1; i < room->bigtag_1.size(); ++i) room->bigtag_1[i]->SetActive(false);
   const Color cream = Color::Hex(0xF3E3C8);
   room->bigtag_2 = {Plain(cream),
                     Stripes(cream, Color::Hex(0xE9D3AE), 4),

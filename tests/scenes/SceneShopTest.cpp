@@ -139,6 +139,7 @@ TEST_F(SceneShopTest, TheToyBallComesBackAsItWas) {
     StartIn("IndoorScene", 0);
     ASSERT_TRUE(Living()._tayball) << "the room's ball is found by its name";
     Living()._tayball->SetActive(shown);
+    if (Living()._tayballshade) Living()._tayballshade->SetActive(shown);
     OpenShop();
     EXPECT_FALSE(Living()._tayball->activeSelf());
     ASSERT_TRUE(Tap("Top/Close"));
