@@ -2,6 +2,7 @@
 
 #include "content/scenes/GardenToys.h"
 #include "content/scenes/RoomHotspots.h"
+#include "content/scenes/RoomFurniture.h"
 #include "content/scenes/RoomPet.h"
 #include "content/scenes/RoomProps.h"
 #include "content/scenes/RoomToys.h"
@@ -249,20 +250,6 @@ void MakeIndoorShell(const std::string& floorName, std::shared_ptr<Texture2D> fl
   Shape(P::Cube, "Cornice", walls, {-5, 7.2f, kBack - 0.02f}, {26, 0.25f, 0.1f}, p.trim);
 }
 
-// A seat of cubes (sofa or armchair) facing the camera.
-GameObject* MakeSofa(const std::string& name, Vector3 pos, float width, Color color) {
-  GameObject* sofa = Group(name, pos);
-  Color dark = Color::Lerp(color, Color::black, 0.12f);
-  Shape(P::Cube, "Base", sofa, {0, 0.45f, 0}, {width, 0.7f, 1.5f}, dark);
-  Shape(P::Cube, "Seat", sofa, {0, 0.95f, -0.1f}, {width - 0.5f, 0.3f, 1.3f}, color);
-  Shape(P::Cube, "Back", sofa, {0, 1.5f, 0.6f}, {width, 1.5f, 0.35f}, color);
-  for (float s : {-1.0f, 1.0f}) Shape(P::Cube, "Arm", sofa, {s * (width / 2 - 0.2f), 1.0f, 0}, {0.4f, 0.9f, 1.5f}, dark);
-  for (float s : {-1.0f, 1.0f})
-    Shape(P::Cube, "Cushion", sofa, {s * width * 0.22f, 1.45f, 0.32f}, {width * 0.35f, 0.9f, 0.3f},
-          Color::Lerp(color, Color::white, 0.25f), {-8, 0, 0});
-  return sofa;
-}
-
 GameObject* MakeTable(const std::string& name, Vector3 pos, Vector2 top, float height, Color wood, bool round = false) {
   GameObject* table = Group(name, pos);
   if (round)
@@ -325,7 +312,6 @@ void BuildIndoorScene() {
 
   // The standing furniture the pet walks round; the rug stays walkable.
   std::vector<GameObject*> furniture;
-  furniture.push_back(MakeSofa("Sofa", {-4.2f, 0, 3.6f}, 4.2f, p.accent));
   MakeRug({-4.2f, 0, 0.6f}, {6, 3.4f}, Color::Hex(0xFFD8A8));
   furniture.push_back(MakeTable("CoffeeTable", {-4.2f, 0, 1.1f}, {2.4f, 1.1f}, 0.7f, Color::Hex(0x8A5A30)));
   GameObject* tv = Group("Television", {2.9f, 0, 4.1f});
@@ -350,6 +336,7 @@ void BuildIndoorScene() {
   // The ball toy, shown once the ball offer has been granted.
   GameObject* ball = MakeBallToy();
   MakeRoomServices("Sounds/MusicLoop", SceneStatusController::EnumSceneStatus::Scene_Indoor);
+  FurnishLivingRoom(furniture);
   // Made before the pet, which hands the drag hint its model as it spawns.
   BuildLivingRoomHints(GameObject::Find("UI Root"), ball);
   AddRoomPet(PetControl::SceneType::InDoor, furniture);
@@ -370,11 +357,8 @@ void BuildKitchenScene() {
   std::vector<GameObject*> furniture;
   GameObject* counter = Group("Counter", {-6.0f, 0, 4.0f});
   furniture.push_back(counter);
-  Shape(P::Cube, "Cupboards", counter, {0, 0.9f, 0}, {9.0f, 1.8f, 1.6f}, Color::white);
+  // Its cupboards under the worktop ("Counter/Cupboards") come with the furnishing.
   Shape(P::Cube, "Worktop", counter, {0, 1.86f, -0.05f}, {9.2f, 0.14f, 1.75f}, p.accent);
-  for (int i = 0; i < 5; ++i)
-    Shape(P::Cube, "Handle", counter, {-3.6f + static_cast<float>(i) * 1.8f, 1.45f, -0.82f}, {0.5f, 0.08f, 0.05f},
-          Color::Hex(0xB5BCC2));
   Shape(P::Cube, "Hob", counter, {2.4f, 1.95f, -0.1f}, {1.8f, 0.05f, 1.1f}, Color::Hex(0x2D3436));
   Shape(P::Cylinder, "Pot", counter, {2.4f, 2.3f, -0.1f}, {0.9f, 0.3f, 0.9f}, Color::Hex(0xEE5253));
   Shape(P::Cube, "Sink", counter, {-2.4f, 1.95f, -0.1f}, {1.6f, 0.04f, 1.0f}, Color::Hex(0xB5BCC2));
@@ -397,6 +381,7 @@ void BuildKitchenScene() {
 
   MakePetPoints({-4.8f, 0, -2.5f}, {-4.8f, 0.1f, -2.5f});
   MakeRoomServices("Sounds/MusicLoop", SceneStatusController::EnumSceneStatus::Scene_Kitchen);
+  FurnishKitchen(furniture);
   AddRoomPet(PetControl::SceneType::Kitchen, furniture);
   AddRoomInput(SceneStatusController::EnumSceneStatus::Scene_Kitchen);
 }
@@ -410,13 +395,6 @@ void BuildBathRoomScene() {
   MakeDoor("IndoorScene", 4.6f, p);
   MakeWindow(-8.0f, 5.4f, 2.0f, 1.6f, p);
 
-  GameObject* tub = Group("Bathtub", {-8.0f, 0, 3.3f});
-  Shape(P::Cube, "Shell", tub, {0, 0.8f, 0}, {5.0f, 1.6f, 2.4f}, Color::white);
-  Shape(P::Cube, "Water", tub, {0, 1.55f, 0}, {4.4f, 0.1f, 1.8f}, Color::Hex(0x9FD8FF));
-  for (int i = 0; i < 4; ++i)
-    Shape(P::Sphere, "Foam", tub, {-1.4f + static_cast<float>(i) * 0.9f, 1.7f, -0.3f + 0.2f * static_cast<float>(i % 2)},
-          {0.7f, 0.45f, 0.7f}, Color::white);
-  Shape(P::Cylinder, "Tap", tub, {-2.2f, 2.1f, 0.9f}, {0.15f, 0.4f, 0.15f}, Color::Hex(0xB5BCC2));
   GameObject* toilet = Group("Toilet", {-2.6f, 0, 3.9f});
   Shape(P::Cylinder, "Bowl", toilet, {0, 0.5f, -0.3f}, {1.1f, 0.5f, 1.3f}, Color::white);
   Shape(P::Cylinder, "Seat", toilet, {0, 1.02f, -0.3f}, {1.15f, 0.04f, 1.35f}, p.accent);
@@ -426,9 +404,8 @@ void BuildBathRoomScene() {
   Shape(P::Cube, "Bowl", basin, {0, 1.75f, -0.2f}, {1.8f, 0.35f, 1.1f}, Color::white);
   Shape(P::Cube, "Mirror", basin, {0, 3.6f, 0.7f}, {1.6f, 2.0f, 0.05f}, Color::Hex(0xE8F6FF));
   Shape(P::Cube, "MirrorFrame", basin, {0, 3.6f, 0.73f}, {1.8f, 2.2f, 0.04f}, p.accent);
-  MakeRug({-5.0f, 0, -2.0f}, {4.0f, 2.4f}, Color::Hex(0x1DD1A1));
-  // The standing furniture the pet walks round; the rug and the towels on the wall are not in its way.
-  const std::vector<GameObject*> furniture{tub, toilet, basin};
+  // The standing furniture the pet walks round; the mat and the towels on the wall are not in its way.
+  std::vector<GameObject*> furniture{toilet, basin};
   GameObject* towels = Group("Towels", {-4.6f, 0, kBack - 0.2f});
   Shape(P::Cylinder, "Rail", towels, {0, 3.2f, 0}, {0.1f, 1.4f, 0.1f}, Color::Hex(0xB5BCC2), {0, 0, 90});
   Shape(P::Cube, "Towel", towels, {-0.6f, 2.5f, -0.05f}, {1.0f, 1.4f, 0.08f}, Color::Hex(0xFECA57));
@@ -436,6 +413,7 @@ void BuildBathRoomScene() {
 
   MakePetPoints({-4.8f, 0, -2.0f}, {-4.8f, 0.1f, -2.0f});
   MakeRoomServices("Sounds/MusicLoop", SceneStatusController::EnumSceneStatus::Scene_Bathroom);
+  FurnishBathroom(furniture);
   // The bathroom has no scene kind of its own: the dog sits in its close-up there, as in the bedroom.
   AddRoomPet(PetControl::SceneType::BedRoom, furniture);
   AddRoomInput(SceneStatusController::EnumSceneStatus::Scene_Bathroom);
@@ -474,13 +452,11 @@ void BuildBedRoomScene() {
   MakeRug({-5.0f, 0, -2.2f}, {5.0f, 2.6f}, Color::Hex(0xF8C8DC));
   // The standing furniture the pet walks round; the rug and the dog bed, where it lies, stay walkable.
   std::vector<GameObject*> furniture{bed, stand, wardrobe};
-  GameObject* basket = Group("DogBed", {-11.0f, 0, -1.0f});
-  Shape(P::Cylinder, "Cushion", basket, {0, 0.2f, 0}, {2.4f, 0.2f, 1.8f}, Color::Hex(0xFF9F43));
-  Shape(P::Cylinder, "Inner", basket, {0, 0.32f, 0}, {1.9f, 0.1f, 1.4f}, Color::Hex(0xFFF6E5));
   furniture.push_back(MakePlant({6.6f, 0, 3.8f}, 0.9f));
 
   MakePetPoints({-5.0f, 0, -2.2f}, {-5.0f, 0.1f, -2.2f});
   MakeRoomServices("Sounds/MusicLoop", SceneStatusController::EnumSceneStatus::Scene_Bedroom);
+  FurnishBedroom(furniture);
   AddRoomPet(PetControl::SceneType::BedRoom, furniture);
   AddRoomInput(SceneStatusController::EnumSceneStatus::Scene_Bedroom);
 }
@@ -547,6 +523,7 @@ void BuildOutDoorScene() {
   MakePetPoints({-4.8f, 0, 96}, {-4.8f, 0.1f, 97});
   MakeRoomServices("Sounds/MusicLoop", SceneStatusController::EnumSceneStatus::Scene_Outdoor);
   BuildGardenToys();
+  FurnishGarden();
   AddRoomPet(PetControl::SceneType::OutDoor, furniture);
   AddRoomInput(SceneStatusController::EnumSceneStatus::Scene_Outdoor);
   AddGardenProps();

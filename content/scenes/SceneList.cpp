@@ -2,6 +2,7 @@
 
 #include "content/scenes/ArgumentedRealityScene.h"
 #include "content/scenes/DressScene.h"
+#include "content/scenes/FurnishedShots.h"
 #include "content/scenes/Game2048Scene.h"
 #include "content/scenes/GameBreakoutScene.h"
 #include "content/scenes/GameDrawLineScene.h"
@@ -53,6 +54,7 @@ void RegisterScenes() {
   RegisterHudPreviews();
   RegisterShotScenes();
   RegisterPropShotScenes();
+  RegisterFurnishedShots();
 }
 
 }  // namespace content

@@ -221,7 +221,7 @@ class SceneLinks {
   static inline Link<CoinDisplay> shopButtonCoin;  // UIPanelShopButton
   static inline Link<CoinDisplay> hudCoin;         // UIHUD
   static inline Link<CoinDisplay> foodShopCoin;    // UIPanelfoodshop
-  static inline Link<CoinDisplay> sceneShopCoin;   // the furniture shop; empty: no room holds one yet
+  static inline Link<CoinDisplay> sceneShopCoin;   // UIPanelSceneshop
   // Told the experience and its maximum, then the level, each in this order.
   static inline Link<ExpDisplay> levelPanelExp;      // UIPanelLevel
   static inline Link<ExpDisplay> hudExp;             // UIHUD
@@ -239,8 +239,8 @@ class SceneLinks {
   // Opened by the HUD's shop and player doors: UIPanelShopButton, UIPanelLevel.
   static inline Link<HudDoor> shopMenu;
   static inline Link<HudDoor> levelPanel;
-  // Opened by the shop menu's furniture door, and shows the HUD again when it closes; empty: no
-  // room holds the furniture shop yet, so the door only closes the menu.
+  // Opened by the shop menu's furniture door, and shows the HUD again when it closes:
+  // UIPanelSceneshop, in every room.
   static inline Link<HudDoor> sceneShop;
 
   // The pet, reached by the needs' controller and the HUD's close-up exit: PetControl.

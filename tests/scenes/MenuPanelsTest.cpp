@@ -16,6 +16,7 @@
 #include "UI/UIPanelHowToPlay.h"
 #include "UI/UIPanelLaw.h"
 #include "UI/UIPanelLevel.h"
+#include "UI/UIPanelSceneshop.h"
 #include "UI/UIPanelSet.h"
 #include "UI/UIPanelShopButton.h"
 #include "UI/UIPanelUpgrade.h"
@@ -122,9 +123,9 @@ TEST_F(RoomPanelsTest, TheMenusHideTheKitchenBarWhileOpen) {
   }
 }
 
-// The shop menu's doors close it: the food door opens the food shop and the earn-coins door the
-// earn-coins panel; the furniture door opens nothing while the rooms hold no furniture shop, and
-// the HUD stays (only the furniture shop would bring it back).
+// The shop menu's doors close it: the food door opens the food shop, the earn-coins door the
+// earn-coins panel and the furniture door the furniture shop, which hides the HUD while it is
+// open (it brings the HUD back when it closes).
 TEST_F(RoomPanelsTest, TheShopMenuDoors) {
   for (const char* door : {"ButtonFood", "ButtonCoin", "ButtonFurniture"}) {
     SCOPED_TRACE(door);
@@ -136,8 +137,12 @@ TEST_F(RoomPanelsTest, TheShopMenuDoors) {
     EXPECT_FALSE(UIPanelShopButton::is_on);
     EXPECT_EQ(UIPanelfoodshop::is_on.get(), std::string(door) == "ButtonFood");
     EXPECT_EQ(UIPanelEarnMoney::is_on.get(), std::string(door) == "ButtonCoin");
-    EXPECT_TRUE(UiShown("HUD/Root"));
-    EXPECT_TRUE(UiShown("HUD/Root/DownButtons/IndoorButtons"));
+    const bool furniture = std::string(door) == "ButtonFurniture";
+    EXPECT_EQ(UIPanelSceneshop::is_on.get(), furniture);
+    EXPECT_EQ(UiShown("HUD/Root"), !furniture);
+    if (!furniture) {
+      EXPECT_TRUE(UiShown("HUD/Root/DownButtons/IndoorButtons"));
+    }
   }
 }
 
