@@ -19,7 +19,7 @@
 
 namespace content {
 
-void RegisterScenes() {
+void RegisterGameScenes() {
   using engine::SceneRegistry;
   // The start of every run: the splash, then the loading bar into the saved room.
   SceneRegistry::Register("Splash", BuildSplash);
@@ -47,8 +47,21 @@ void RegisterScenes() {
   SceneRegistry::Register("GameJump", [] { BuildLittleGamePlaceholder(9); });
   SceneRegistry::Register("RenderDemo", BuildRenderDemo);
   SceneRegistry::Register("TalkBackDemo", BuildTalkBackDemo);
+}
+
+void RegisterScenes() {
+  RegisterGameScenes();
   RegisterHudPreviews();
   RegisterShotScenes();
+}
+
+std::vector<std::string> GameSceneNames() {
+  // Registered alone, the game's list is what the registry then holds.
+  engine::SceneRegistry::Clear();
+  RegisterGameScenes();
+  std::vector<std::string> names = engine::SceneRegistry::Names();
+  engine::SceneRegistry::Clear();
+  return names;
 }
 
 }  // namespace content
