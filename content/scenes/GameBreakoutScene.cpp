@@ -155,23 +155,8 @@ GameObject* Shape(P type, const std::string& name, GameObject* parent, Vector3 p
 }
 
 void MakeCameraAndLights() {
-  GameObject* cam = GameObject::Create("Main Camera");
-  cam->tag = "MainCamera";
-  cam->transform()->SetPosition({0, 78, -13});
-  cam->transform()->SetEulerAngles({80, 0, 0});
-  auto* camera = cam->AddComponent<Camera>();
-  camera->fieldOfView = 60;
-  camera->clearFlags = CameraClearFlags::SolidColor;
-  camera->backgroundColor = kBackdrop;
-  camera->farClipPlane = 300;
-  cam->AddComponent<CameraAdjust>();
-
-  RenderSettings::SetAmbientLight(Color(0.5f, 0.52f, 0.6f));
-  GameObject* sun = GameObject::Create("Directional Light");
-  auto* light = sun->AddComponent<Light>();
-  light->color = Color::Hex(0xFFF1DC);
-  light->intensity = 1.0f;
-  sun->transform()->SetEulerAngles({60, -25, 0});
+  MakeGameCamera(kBackdrop, {0, 78, -13}, {80, 0, 0}, 300)->gameObject()->AddComponent<CameraAdjust>();
+  MakeSunAndFill(Color(0.5f, 0.52f, 0.6f), {60, -25, 0}, 1.0f);
 }
 
 // Walls and the floor; the walls click when a ball meets them.
@@ -335,21 +320,9 @@ void MakeBlocks(const Templates& t) {
 // A button with an icon and a caption; a press plays the button sound, then the game's handler.
 UIButton* Button(GameObject* parent, const std::string& name, const std::string& caption, Vector2 pos,
                  const char* sprite, const char* icon, int depth, const Ref<Game>& game, void (*handler)(Game&)) {
-  UIButton* b = UIFactory::Button(parent, name, pos, {200, 68}, {}, sprite, depth);
-  Icon(b->gameObject(), "Icon", icon, {-66, 0}, 36, depth + 1);
-  Text(b->gameObject(), "Caption", caption, {20, 0}, 22, true, depth + 1, Color::white);
-  On(b, game, [handler](Game& g, GameObject*) {
-    AudioManager::Click();
-    handler(g);
+  return CaptionButton(parent, name, caption, pos, 200, sprite, icon, depth, [game, handler] {
+    if (Game* g = game.get()) handler(*g);
   });
-  return b;
-}
-
-// A title over a number, as the header shows them.
-UILabel* Counter(GameObject* parent, const std::string& name, const std::string& title, Vector2 pos) {
-  GameObject* group = Group(parent, name, pos);
-  Text(group, "Title", title, {0, 14}, 16, false, 3);
-  return Text(group, "Value", "0", {0, -12}, 26, true, 3);
 }
 
 // A results panel: a veil over the field, a card with its title.
@@ -378,20 +351,12 @@ void MakeInterface(Game* game) {
 
   GameObject* main = Group(uiRoot, "GameMain");
   main->AddComponent<UIPanel>()->SetDepth(5);
-  // The header is interface: a press on it launches nothing.
-  UIEventListener::Get(UIFactory::Sprite(main, "Header", "panel", {0, 352}, {456, 84}, 1)->gameObject());
-  UIButton* back = UIFactory::Button(main, "Back", {-184, 352}, {64, 60}, {}, "button_orange", 2);
-  Icon(back->gameObject(), "Icon", "arrow_left", {0, 0}, 36, 3);
-  On(back, ref, [](Game& g, GameObject*) {
-    AudioManager::Click();
-    g.BackTOSelectGameScene();
+  const GameHeader header = MakeGameHeader(main, [ref] {
+    if (Game* g = ref.get()) g->BackTOSelectGameScene();
   });
-  game->label_score = Counter(main, "Score", "Score", {-70, 352});
-  game->label_best_score = Counter(main, "Best", "Best", {50, 352});
-  GameObject* coins = Group(main, "Coins", {165, 352});
-  Icon(coins, "Icon", "coin", {-26, 14}, 22, 3);
-  Text(coins, "Title", "Coins", {12, 14}, 16, false, 3);
-  game->label_coin = Text(coins, "Value", "0", {0, -12}, 26, true, 3);
+  game->label_score = header.score;
+  game->label_best_score = header.best;
+  game->label_coin = header.coins;
   game->_objmain = main;
 
   GameObject* feedback = Group(uiRoot, "Feedback");

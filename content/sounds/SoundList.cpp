@@ -1,5 +1,6 @@
 #include "content/sounds/SoundList.h"
 
+#include "content/sounds/GuitarSong.h"
 #include "content/sounds/InterfaceSounds.h"
 #include "content/sounds/PianoSounds.h"
 #include "content/sounds/RoomSounds.h"
@@ -16,6 +17,7 @@ void RegisterSounds() {
   ClipRegistry::Prepare("Sounds/MusicLoop");
   RoomSounds::Register();
   PianoSounds::Register();
+  GuitarSong::Register();
 }
 
 }  // namespace content
