@@ -25,14 +25,25 @@ TEST(AtlasTest, InterfaceAtlasHasEveryNamedSpriteDrawn) {
   // Every sprite the interface art promises exists and has a picture (not an empty square).
   UIAtlasRef atlas = UIAtlas::Find(UIAtlas::kInterface);
   ASSERT_TRUE(atlas);
-  const char* names[] = {"panel", "panel_white", "button_orange", "button_green", "button_blue", "button_red",
-                         "button_white", "ButtonDown", "ButtonDownSelect", "bar_bg", "bar_fill", "bar_blue",
-                         "bar_orange", "bar_violet", "bar_yellow", "bar_teal", "bar_green", "bar_red", "white",
-                         "circle", "rounded", "bubble", "toggle_off", "toggle_on", "checkbox", "check", "warning",
-                         "caret", "paw", "bone", "coin", "star", "house", "food", "moon", "ball", "shirt", "sofa",
-                         "camera", "gamepad", "speaker", "speaker_off", "microphone", "gear", "question",
-                         "arrow_left", "arrow_right", "arrow_up", "arrow_down", "close", "lock", "plus", "heart",
-                         "cart", "bofang", "zanting"};
+  const char* names[] = {"panel",        "panel_white", "button_orange",
+                         "button_green", "button_blue", "button_red",
+                         "button_white", "ButtonDown",  "ButtonDownSelect",
+                         "bar_bg",       "bar_fill",    "bar_blue",
+                         "bar_orange",   "bar_violet",  "bar_yellow",
+                         "bar_teal",     "bar_green",   "bar_red",
+                         "white",        "circle",      "rounded",
+                         "bubble",       "toggle_off",  "toggle_on",
+                         "checkbox",     "check",       "warning",
+                         "caret",        "paw",         "bone",
+                         "coin",         "star",        "house",
+                         "food",         "moon",        "ball",
+                         "shirt",        "sofa",        "camera",
+                         "gamepad",      "speaker",     "speaker_off",
+                         "microphone",   "gear",        "question",
+                         "arrow_left",   "arrow_right", "arrow_up",
+                         "arrow_down",   "close",       "lock",
+                         "plus",         "heart",       "cart",
+                         "bofang",       "zanting"};
   for (const char* name : names) {
     const UISpriteData* s = atlas->GetSprite(name);
     ASSERT_NE(s, nullptr) << name;
@@ -41,7 +52,8 @@ TEST(AtlasTest, InterfaceAtlasHasEveryNamedSpriteDrawn) {
   // Icons read at 48 units.
   EXPECT_EQ(atlas->GetSprite("coin")->width / atlas->pixelsPerUnit(), 48);
   EXPECT_TRUE(atlas->GetSprite("panel")->HasBorder());
-  EXPECT_TRUE(WritePng(*atlas->texture(), std::filesystem::path(PETHOME_BINARY_DIR) / "screenshots" / "interface_atlas.png"));
+  EXPECT_TRUE(
+      WritePng(*atlas->texture(), std::filesystem::path(PETHOME_BINARY_DIR) / "screenshots" / "interface_atlas.png"));
 }
 
 TEST(AtlasTest, PlainAtlasHoldsEverySpriteOfThePlainLook) {
@@ -95,8 +107,8 @@ TEST(AtlasTest, PackedSpritesDoNotOverlapAndKeepTheirPixels) {
   for (size_t i = 0; i < all.size(); ++i) {
     for (size_t j = i + 1; j < all.size(); ++j) {
       const auto *a = all[i], *c = all[j];
-      bool apart = a->x + a->width <= c->x || c->x + c->width <= a->x || a->y + a->height <= c->y ||
-                   c->y + c->height <= a->y;
+      bool apart =
+          a->x + a->width <= c->x || c->x + c->width <= a->x || a->y + a->height <= c->y || c->y + c->height <= a->y;
       EXPECT_TRUE(apart) << a->name << " " << c->name;
     }
     int k = std::stoi(all[i]->name.substr(1));
@@ -132,8 +144,7 @@ TEST(AtlasTest, LaterDrawnPicturesArePaintedAtFirstUseLikeEagerOnes) {
   for (int i = 0; i < 6; ++i) {
     const Color c(0.1f * i, 0.5f, 1 - 0.1f * i);
     now.Draw("s" + std::to_string(i), 12, 12 + i, paint(c));
-    if (i == 0)
-      later.Draw("s0", 12, 12, paint(c));  // an eager one in a lazy atlas
+    if (i == 0) later.Draw("s0", 12, 12, paint(c));  // an eager one in a lazy atlas
     else
       later.DrawLater("s" + std::to_string(i), 12, 12 + i, [&painted, p = paint(c)](UiPainter& u) {
         ++painted;
@@ -160,7 +171,9 @@ TEST(AtlasTest, DerivedAtlasIsItsSourceRecoloured) {
     b.DrawLater("dot", 6, 6, [](UiPainter& p) { p.Clear(Color(1, 0, 0, 1)); });
     b.DrawLater("half", 4, 8, [](UiPainter& p) { p.Clear(Color(0, 0, 1, 0.5f)); });
   });
-  UIAtlas::Register("Grey", [](UIAtlasBuilder& b) { b.DeriveFrom("Source", [](Color c) { return Color(0.5f, 0.5f, 0.5f, c.a * 0.5f); }); });
+  UIAtlas::Register("Grey", [](UIAtlasBuilder& b) {
+    b.DeriveFrom("Source", [](Color c) { return Color(0.5f, 0.5f, 0.5f, c.a * 0.5f); });
+  });
   UIAtlasRef grey = UIAtlas::Find("Grey");
   UIAtlasRef source = UIAtlas::Find("Source");
   ASSERT_TRUE(grey && source);
