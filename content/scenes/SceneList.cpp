@@ -56,13 +56,15 @@ void RegisterScenes() {
   RegisterShotScenes();
 }
 
+}  // namespace content
+
+namespace content {
+
 std::vector<std::string> GameSceneNames() {
-  // Registered alone, the game's list is what the registry then holds.
-  engine::SceneRegistry::Clear();
-  RegisterGameScenes();
-  std::vector<std::string> names = engine::SceneRegistry::Names();
-  engine::SceneRegistry::Clear();
-  return names;
+  return {"Splash",       "Loading",    "IndoorScene", "KitchenScene", "OutDoorScene",
+          "BathRoomScene", "BedRoomScene", "ArgumentedReality", "DressScene", "SelectLittleGameScene",
+          "MusicGame",    "Game2048",   "PianoScene",  "GameDrawLine", "GameMath",
+          "GameMemory",   "GameBreakout", "GameCar",   "GameJump"};
 }
 
 }  // namespace content

@@ -201,7 +201,9 @@ int main(int argc, char** argv) {
   engine::Log::SetStderrEnabled(false);
   const std::string mode = argv[1];
   if (mode == "--list") {
-    for (const std::string& name : content::GameSceneNames()) std::cout << name << "\n";
+    // Registered alone, the game's own list is what the registry then holds.
+    content::RegisterGameScenes();
+    for (const std::string& name : engine::SceneRegistry::Names()) std::cout << name << "\n";
     return 0;
   }
   if (argc < 3) return 2;
