@@ -5,11 +5,13 @@
 #include "content/scenes/Game2048Scene.h"
 #include "content/scenes/GameBreakoutScene.h"
 #include "content/scenes/GameDrawLineScene.h"
+#include "content/scenes/GameJumpScene.h"
 #include "content/scenes/GameMathScene.h"
 #include "content/scenes/GameMemoryScene.h"
 #include "content/scenes/LittleGameScenes.h"
 #include "content/scenes/MusicGameScene.h"
 #include "content/scenes/PianoScene.h"
+#include "content/scenes/PropShotScenes.h"
 #include "content/scenes/RenderDemo.h"
 #include "content/scenes/RoomShells.h"
 #include "content/scenes/ShotScenes.h"
@@ -45,7 +47,7 @@ void RegisterGameScenes() {
   SceneRegistry::Register("GameMemory", BuildGameMemory);
   SceneRegistry::Register("GameBreakout", BuildGameBreakout);
   SceneRegistry::Register("GameCar", [] { BuildLittleGamePlaceholder(8); });
-  SceneRegistry::Register("GameJump", [] { BuildLittleGamePlaceholder(9); });
+  SceneRegistry::Register("GameJump", BuildGameJump);
   SceneRegistry::Register("RenderDemo", BuildRenderDemo);
   SceneRegistry::Register("TalkBackDemo", BuildTalkBackDemo);
 }
@@ -54,6 +56,7 @@ void RegisterScenes() {
   RegisterGameScenes();
   RegisterHudPreviews();
   RegisterShotScenes();
+  RegisterPropShotScenes();
 }
 
 }  // namespace content

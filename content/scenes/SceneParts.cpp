@@ -1,10 +1,13 @@
 #include "content/scenes/SceneParts.h"
 
 #include "GameManager/AudioManager.h"
+#include "content/ui/InterfaceArt.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/ClipRegistry.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
+#include "engine/render/ParticleSystem.h"
 
 namespace content {
 
@@ -30,6 +33,24 @@ void MakeBackdropCamera(Color background) {
   camera->clearFlags = CameraClearFlags::SolidColor;
   camera->backgroundColor = background;
   camera->cullingMask = 0;
+}
+
+ParticleSystem* MakeSparkBurst(GameObject* parent, const std::string& name, float lifetime, float speed, float size) {
+  auto* ps = GameObject::Create(name, parent->transform())->AddComponent<ParticleSystem>();
+  ps->playOnAwake = false;
+  ps->loop = false;
+  ps->startLifetime = lifetime;
+  ps->startLifetimeVariation = 0.3f;
+  ps->startSpeed = speed;
+  ps->startSpeedVariation = 0.4f;
+  ps->startSize = size;
+  ps->startColor = InterfaceArt::kYellow;
+  ps->shape = ParticleShape::Sphere;
+  ps->shapeRadius = 0.2f;
+  ps->simulationSpace = ParticleSimulationSpace::World;
+  ps->endSizeFactor = 0.2f;
+  ps->endColorFactor = Color(1, 1, 1, 0);
+  return ps;
 }
 
 }  // namespace content
