@@ -23,7 +23,7 @@
 
 namespace content {
 
-void RegisterScenes() {
+void RegisterGameScenes() {
   using engine::SceneRegistry;
   // The start of every run: the splash, then the loading bar into the saved room.
   SceneRegistry::Register("Splash", BuildSplash);
@@ -51,6 +51,10 @@ void RegisterScenes() {
   SceneRegistry::Register("GameJump", BuildGameJump);
   SceneRegistry::Register("RenderDemo", BuildRenderDemo);
   SceneRegistry::Register("TalkBackDemo", BuildTalkBackDemo);
+}
+
+void RegisterScenes() {
+  RegisterGameScenes();
   RegisterHudPreviews();
   RegisterShotScenes();
   RegisterPropShotScenes();

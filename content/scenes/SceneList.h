@@ -7,6 +7,8 @@ namespace content {
 
 // Every scene of the game, by name, in one place.
 void RegisterScenes();
+// The same list without the preview and capture scenes: every scene the game itself has.
+void RegisterGameScenes();
 // The scenes a player can reach, in the order a visit of the whole game takes them (the previews
 // and demos of the list are left out).
 std::vector<std::string> GameSceneNames();

@@ -14,6 +14,8 @@ void RegisterSounds() {
   ClipRegistry::Register("Sounds/ButtonClick", InterfaceSounds::ButtonClick);
   ClipRegistry::Register("Sounds/PurchaseChime", InterfaceSounds::PurchaseChime);
   ClipRegistry::Register("Sounds/MusicLoop", InterfaceSounds::MusicLoop);
+  // Every room plays it from its first frame, and it takes a while to make.
+  ClipRegistry::Prepare("Sounds/MusicLoop");
   RoomSounds::Register();
   PianoSounds::Register();
   ToySounds::Register();

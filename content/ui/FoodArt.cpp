@@ -612,56 +612,51 @@ void Special(Pen& pen, int k) {
 using Painter = void (*)(Pen&, int);
 constexpr Painter kPainters[kFoodCategories] = {Potion, Dessert, Fruit, Cake, FastFood, IceCream, Drink, Special};
 
-UiImageRef Paint(int category, int item) {
-  auto picture = UiImage::Make(kPixels, kPixels);
-  UiPainter painter(*picture);
-  Pen pen(painter);
-  kPainters[category](pen, item);
-  return picture;
-}
-
 // The locked look: the same drawing in pale grey, a little faded.
-UiImageRef Locked(const UiImage& picture) {
-  auto grey = UiImage::Make(picture.width(), picture.height());
-  for (int y = 0; y < picture.height(); ++y)
-    for (int x = 0; x < picture.width(); ++x) {
-      const Color c = picture.GetPixel(x, y);
-      const float v = 0.45f + 0.4f * (0.3f * c.r + 0.59f * c.g + 0.11f * c.b);
-      grey->SetPixel(x, y, Color(v, v, v, c.a * 0.8f));
-    }
-  return grey;
+Color Locked(Color c) {
+  const float v = 0.45f + 0.4f * (0.3f * c.r + 0.59f * c.g + 0.11f * c.b);
+  return Color(v, v, v, c.a * 0.8f);
 }
 
-void DrawAll(UIAtlasBuilder& b, bool locked) {
+// Painted when a food is first shown; the locked atlas is the same atlas recoloured.
+void DrawAll(UIAtlasBuilder& b) {
   for (int c = 0; c < kFoodCategories; ++c)
-    for (int i = 0; i < kFoodsInCategory[c]; ++i) {
-      UiImageRef picture = Paint(c, i);
-      b.Add(FoodSpriteName(c, i), locked ? Locked(*picture) : picture);
-    }
+    for (int i = 0; i < kFoodsInCategory[c]; ++i)
+      b.DrawLater(FoodSpriteName(c, i), kPixels, kPixels, [c, i](UiPainter& painter) {
+        Pen pen(painter);
+        kPainters[c](pen, i);
+      });
 }
 
+void DrawLocked(UIAtlasBuilder& b) { b.DeriveFrom(kFoodAtlas, Locked); }
+
+// The bowl's texture: the food's picture from the atlas, so that it is painted once.
 std::shared_ptr<Texture2D> MakeTexture(int category, int item) {
-  UiImageRef picture = Paint(category, item);
-  auto texture = std::make_shared<Texture2D>(picture->width(), picture->height());
-  texture->name = FoodSpriteName(category, item);
+  const std::string name = FoodSpriteName(category, item);
+  UIAtlasRef atlas = UIAtlas::Find(kFoodAtlas);
+  const UISpriteData* sprite = atlas ? atlas->GetSprite(name) : nullptr;
+  if (!sprite) return nullptr;
+  const UiImage& pixels = *atlas->texture();
+  auto texture = std::make_shared<Texture2D>(sprite->width, sprite->height);
+  texture->name = name;
   // Pictures keep their rows from the top, textures from the bottom.
-  const size_t row = static_cast<size_t>(picture->width()) * 4;
-  const int h = picture->height();
+  const size_t row = static_cast<size_t>(sprite->width) * 4;
+  const int h = sprite->height;
   for (int y = 0; y < h; ++y)
-    std::memcpy(&texture->rawData()[(h - 1 - y) * row], &picture->pixels()[y * row], row);
+    std::memcpy(&texture->rawData()[(h - 1 - y) * row],
+                &pixels.pixels()[(static_cast<size_t>(sprite->y + y) * pixels.width() + sprite->x) * 4], row);
   texture->Apply();
   return texture;
 }
-
 }  // namespace
 
 std::string FoodSpriteName(int category, int item) { return FoodId{category, item}.SpriteName(); }
 
 void RegisterFoodArt() {
   if (!UIAtlas::IsRegistered(kFoodAtlas))
-    UIAtlas::Register(kFoodAtlas, [](UIAtlasBuilder& b) { DrawAll(b, false); }, S);
+    UIAtlas::Register(kFoodAtlas, DrawAll, S);
   if (!UIAtlas::IsRegistered(kFoodLockedAtlas))
-    UIAtlas::Register(kFoodLockedAtlas, [](UIAtlasBuilder& b) { DrawAll(b, true); }, S);
+    UIAtlas::Register(kFoodLockedAtlas, DrawLocked, S);
   for (int c = 0; c < kFoodCategories; ++c)
     for (int i = 0; i < kFoodsInCategory[c]; ++i) {
       const std::string name = FoodSpriteName(c, i);

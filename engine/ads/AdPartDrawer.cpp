@@ -74,7 +74,8 @@ void AdPartDrawer::AddPart(const AdPart& part) {
 
 void AdPartDrawer::AddRoundedRect(Rect r, float radius, Color c) {
   if (c.a <= 0 || r.width <= 0 || r.height <= 0) return;
-  UiMesh mesh;
+  UiMesh& mesh = mesh_;
+  mesh.Clear();
   radius = std::min({radius, r.width / 2, r.height / 2});
   if (radius < 0.5f) {
     mesh.AddRect(UiTexture(), r, {0, 0}, {1, 1}, c);
@@ -99,7 +100,8 @@ void AdPartDrawer::AddText(const AdPart& part) {
   TextLayout layout = TextLayout::Build(*font, Utf8::Decode(part.text), size);
   Vector2 topLeft{part.rect.x + (part.rect.width - layout.size.x) / 2,
                   part.rect.yMax() - (part.rect.height - layout.size.y) / 2};
-  UiMesh mesh;
+  UiMesh& mesh = mesh_;
+  mesh.Clear();
   GlyphQuads::Add(mesh, *font, layout, topLeft, size, 1, part.textColor);
   Flush(list_, mesh);
 }

@@ -7,6 +7,7 @@
 
 #include "engine/core/World.h"
 #include "engine/ui/draw/UiDrawList.h"
+#include "engine/ui/draw/UiMesh.h"
 #include "engine/ui/draw/UiImage.h"
 
 namespace engine {
@@ -32,6 +33,7 @@ class AdPartDrawer : public System {
 
   UiImageRef corner_;  // a white disc: rounded corners come from slicing it
   UiDrawList list_;
+  UiMesh mesh_;  // one part's pieces at a time, kept from frame to frame
 };
 
 }  // namespace engine

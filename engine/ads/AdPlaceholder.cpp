@@ -1,6 +1,7 @@
 #include "engine/ads/AdPlaceholder.h"
 
 #include <cmath>
+#include <vector>
 
 #include "engine/ads/AdPart.h"
 #include "engine/ads/AdPartDrawer.h"
@@ -13,6 +14,13 @@
 
 namespace engine {
 namespace {
+
+// Every card opened, in opening order, so that the question "is a card up?", asked several times
+// a frame, is not a scan of every object. A card that has gone reads empty and is dropped.
+std::vector<Ref<AdPlaceholder>>& Cards() {
+  static std::vector<Ref<AdPlaceholder>> cards;
+  return cards;
+}
 
 GameObject* MakePart(const char* name, Transform* parent, AdPart::Role role) {
   GameObject* go = GameObject::Create(name, parent);
@@ -37,6 +45,7 @@ AdPlaceholder* AdPlaceholder::Open(const std::string& name, float seconds, std::
   MakePart("Watch", card, AdPart::Role::Button)->GetComponent<AdPart>()->text = "Watch";
   root->AddComponent<AdPart>()->role = AdPart::Role::Backdrop;
   auto* p = root->AddComponent<AdPlaceholder>();
+  Cards().emplace_back(p);
   p->name_ = name;
   p->secondsLeft_ = std::max(0.0f, seconds);
   p->endedCall_ = std::move(ended);
@@ -49,8 +58,10 @@ AdPlaceholder* AdPlaceholder::Open(const std::string& name, float seconds, std::
 
 AdPlaceholder* AdPlaceholder::Showing() {
   if (!World::Current()) return nullptr;
-  for (AdPlaceholder* p : Object::FindObjectsOfType<AdPlaceholder>())
-    if (!p->ended_) return p;
+  auto& cards = Cards();
+  std::erase_if(cards, [](const Ref<AdPlaceholder>& card) { return !card; });
+  for (const Ref<AdPlaceholder>& card : cards)
+    if (card->gameObject()->activeInHierarchy() && !card->ended_) return card.get();
   return nullptr;
 }
 

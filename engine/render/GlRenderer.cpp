@@ -72,6 +72,9 @@ struct GlRenderer::Impl {
   std::unordered_map<uint64_t, GlMesh> meshes;
   std::unordered_map<uint64_t, GlTexture> textures;
   std::unordered_map<uint64_t, GlTarget> targets;
+  // A screen batch's vertices and indices, kept so that a steady frame allocates nothing.
+  std::vector<Vertex> screenVerts;
+  std::vector<uint32_t> screenIdx;
   GLuint emptyVao = 0;
   GlMesh stream;  // for quads and screen batches drawn by code
   int drawCalls = 0;
@@ -264,10 +267,13 @@ struct GlRenderer::Impl {
       g.version = t2->version();
       glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
       int w = std::max(t2->width(), 1), h = std::max(t2->height(), 1);
-      const void* data = t2->rawData().empty() ? nullptr : t2->rawData().data();
+      const bool whole = t2->rawData().size() >= static_cast<size_t>(w) * h * 4;
+      const void* data = whole ? t2->rawData().data() : nullptr;
       static const uint8_t white[4] = {255, 255, 255, 255};
-      if (!data) data = white;
+      if (!data && w * h == 1) data = white;
       glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, data);
+      // The card has the pixels now; a picture that is only ever drawn gives its copy back.
+      if (whole && t2->dropPixelsAfterUpload) const_cast<Texture2D*>(t2)->DropPixels();
       bool mips = t2->filterMode == FilterMode::Trilinear;
       if (mips) glGenerateMipmap(GL_TEXTURE_2D);
       GLint mag = t2->filterMode == FilterMode::Point ? GL_NEAREST : GL_LINEAR;
@@ -553,7 +559,8 @@ void GlRenderer::DrawScreen(const ScreenBatch& batch, int screenWidth, int scree
     glScissor(static_cast<GLint>(batch.clip.x), static_cast<GLint>(y), static_cast<GLsizei>(batch.clip.width),
               static_cast<GLsizei>(batch.clip.height));
   }
-  std::vector<Vertex> verts(batch.vertices.size());
+  std::vector<Vertex>& verts = d.screenVerts;
+  verts.resize(batch.vertices.size());
   for (size_t i = 0; i < verts.size(); ++i) {
     const ScreenVertex& s = batch.vertices[i];
     verts[i] = Vertex{{s.position.x, s.position.y, 0},
@@ -561,8 +568,8 @@ void GlRenderer::DrawScreen(const ScreenBatch& batch, int screenWidth, int scree
                       {s.uv.x, s.uv.y},
                       {Byte(s.color.r), Byte(s.color.g), Byte(s.color.b), Byte(s.color.a)}};
   }
-  std::vector<uint32_t> idx;
-  idx.reserve(batch.indices.size());
+  std::vector<uint32_t>& idx = d.screenIdx;
+  idx.clear();
   for (uint32_t i : batch.indices)
     if (i < verts.size()) idx.push_back(i);
   Impl::Fill(d.stream, verts, idx);

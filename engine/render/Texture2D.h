@@ -35,6 +35,11 @@ class Texture2D : public Texture {
   std::vector<uint8_t>& rawData() { return pixels_; }
   // Makes the changes visible to the renderer.
   void Apply() { MarkChanged(); }
+  // Frees the pixels kept here (rawData() becomes empty; width and height stay). The renderer
+  // does it once it has uploaded a texture with `dropPixelsAfterUpload` set: one only drawn,
+  // never read back, whose owner fills rawData() again before its next Apply().
+  void DropPixels() { std::vector<uint8_t>().swap(pixels_); }
+  bool dropPixelsAfterUpload = false;
   // Changes the size; the contents become transparent black.
   void Reinitialize(int width, int height);
 

@@ -438,14 +438,36 @@ std::vector<UIWidget*> UiSystem::WidgetsInDrawOrder() const {
   return out;
 }
 
+void UiSystem::SortWidgetsForDrawing() {
+  keyed_.clear();
+  for (auto& ref : widgets_) {
+    UIWidget* w = ref.get();
+    UIPanel* panel = nullptr;
+    if (w && Visible(*w, panel)) keyed_.push_back({KeyOf(*w, panel), w});
+  }
+  std::sort(keyed_.begin(), keyed_.end(), [](auto& a, auto& b) { return a.first < b.first; });
+  drawOrder_.clear();
+  for (auto& [k, w] : keyed_) drawOrder_.push_back(w);
+}
+
+void UiSystem::SortCanvases() {
+  canvasOrder_.clear();
+  for (auto& c : canvases_)
+    if (c && c->isActiveAndEnabled()) canvasOrder_.push_back(c.get());
+  std::stable_sort(canvasOrder_.begin(), canvasOrder_.end(), [](Canvas* a, Canvas* b) {
+    return std::make_pair(a->sortingOrder(), a->creationOrder()) < std::make_pair(b->sortingOrder(), b->creationOrder());
+  });
+}
+
 void UiSystem::DrawToolkit(UiDrawList& list) {
   UICamera* cam = eventCamera();
   if (!cam) return;
   float pixelsPerLayout = InterfaceArea().width / UIRoot::kLayoutWidth;
   Matrix4 toLayout = cam->WorldToLayoutMatrix();
   std::function<Vector2(Vector3)> project = [&toLayout](Vector3 p) { return Vector2(toLayout * Vector4(p, 1)); };
-  UiMesh mesh;
-  for (UIWidget* w : WidgetsInDrawOrder()) {
+  UiMesh& mesh = mesh_;
+  SortWidgetsForDrawing();
+  for (UIWidget* w : drawOrder_) {
     Transform* t = w->transform();
     Matrix4 m = toLayout * t->localToWorldMatrix();
     Vector2 o = Vector2(m[3]);
@@ -464,14 +486,9 @@ void UiSystem::DrawToolkit(UiDrawList& list) {
 }
 
 void UiSystem::DrawElements(UiDrawList& list) {
-  std::vector<Canvas*> canvases;
-  for (auto& c : canvases_)
-    if (c && c->isActiveAndEnabled()) canvases.push_back(c.get());
-  std::stable_sort(canvases.begin(), canvases.end(), [](Canvas* a, Canvas* b) {
-    return std::make_pair(a->sortingOrder(), a->creationOrder()) < std::make_pair(b->sortingOrder(), b->creationOrder());
-  });
-  UiMesh mesh;
-  for (Canvas* canvas : canvases) {
+  SortCanvases();
+  UiMesh& mesh = mesh_;
+  for (Canvas* canvas : canvasOrder_) {
     Matrix4 worldToCanvas = canvas->transform()->worldToLocalMatrix();
     // Canvas units to layout: a scale and a shift, the same for every point.
     Vector2 c0 = canvas->CanvasToLayout({0, 0}), k = canvas->CanvasToLayout({1, 1}) - c0;
@@ -481,7 +498,8 @@ void UiSystem::DrawElements(UiDrawList& list) {
       return Vector2(worldToLayout * Vector4(p, 1));
     };
     float pixelsPerCanvas = canvas->scaleFactor();
-    std::vector<Graphic*> graphics;
+    std::vector<Graphic*>& graphics = graphics_;
+    graphics.clear();
     CollectGraphics(canvas->transform(), graphics);
     for (Graphic* g : graphics) {
       Transform* t = g->transform();
@@ -510,7 +528,8 @@ void UiSystem::Render() {
   // Elements take their refresh requests every frame, drawn or not, as the screen would show.
   for (auto& c : canvases_) {
     if (!c || !c->isActiveAndEnabled()) continue;
-    std::vector<Graphic*> graphics;
+    std::vector<Graphic*>& graphics = graphics_;
+    graphics.clear();
     CollectGraphics(c->transform(), graphics);
     for (Graphic* g : graphics) g->Refresh();
   }

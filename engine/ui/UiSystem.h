@@ -10,6 +10,7 @@
 
 #include <functional>
 #include <map>
+#include <tuple>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -17,6 +18,7 @@
 #include "engine/core/World.h"
 #include "engine/ui/widgets/UIHit.h"
 #include "engine/ui/draw/UiDrawList.h"
+#include "engine/ui/draw/UiMesh.h"
 
 namespace engine {
 
@@ -113,6 +115,9 @@ class UiSystem : public System {
   GameObject* DragTargetFor(GameObject* pressed) const;
   void DrawToolkit(UiDrawList& list);
   void DrawElements(UiDrawList& list);
+  // Fills drawOrder_ with WidgetsInDrawOrder(), in storage kept from frame to frame.
+  void SortWidgetsForDrawing();
+  void SortCanvases();
 
   std::vector<Ref<UIWidget>> widgets_;
   std::vector<Ref<UICamera>> cameras_;
@@ -126,6 +131,12 @@ class UiSystem : public System {
   long processedFrame_ = -1;
   bool drawEveryFrame_ = false;
   UiDrawList drawList_;
+  // Kept from frame to frame, so that a steady frame's drawing allocates nothing.
+  UiMesh mesh_;
+  std::vector<std::pair<std::tuple<int, uint64_t, int, uint64_t>, UIWidget*>> keyed_;
+  std::vector<UIWidget*> drawOrder_;
+  std::vector<Canvas*> canvasOrder_;
+  std::vector<Graphic*> graphics_;
 };
 
 }  // namespace engine

@@ -1,6 +1,8 @@
 #include "engine/ui/draw/UiDrawer.h"
 
 #include <algorithm>
+#include <climits>
+#include <cstdint>
 #include <cstring>
 
 #include "engine/platform/Platform.h"
@@ -16,6 +18,8 @@ std::shared_ptr<Texture2D> UiDrawer::TextureFor(const UiImageRef& image) {
     e.texture = std::make_shared<Texture2D>(std::max(image->width(), 1), std::max(image->height(), 1));
     e.texture->wrapMode = TextureWrapMode::Clamp;
     e.texture->name = "interface";
+    // The picture itself keeps the pixels; the mirror's copy goes once uploaded.
+    e.texture->dropPixelsAfterUpload = true;
     e.version = 0;
   }
   e.image = image;
@@ -25,7 +29,8 @@ std::shared_ptr<Texture2D> UiDrawer::TextureFor(const UiImageRef& image) {
     auto& dst = e.texture->rawData();
     size_t row = static_cast<size_t>(image->width()) * 4;
     int h = image->height();
-    if (dst.size() == src.size())
+    dst.resize(src.size());
+    if (dst.size() == static_cast<size_t>(h) * row)
       for (int y = 0; y < h; ++y) std::memcpy(&dst[(h - 1 - y) * row], &src[y * row], row);
     e.texture->Apply();
     e.version = image->version();
@@ -47,15 +52,13 @@ void UiDrawer::Draw(const UiDrawList& list, const Rect& area) {
   const Vector2 origin = gui ? Vector2{0, 0} : area.position();
   const auto& verts = list.vertices();
   const auto& idx = list.indices();
-  ScreenBatch batch;
+  ScreenBatch& batch = batch_;
   batch.topLeftOrigin = gui;
   for (const UiDrawCommand& cmd : list.commands()) {
     if (cmd.indexCount == 0) continue;
-    std::shared_ptr<Texture2D> own;
     const Texture* tex = nullptr;
     if (cmd.texture.image()) {
-      own = TextureFor(cmd.texture.image());
-      tex = own.get();
+      tex = TextureFor(cmd.texture.image()).get();  // the cache keeps it
     } else if (cmd.texture.gpu()) {
       tex = cmd.texture.gpu().get();
     }
@@ -66,19 +69,26 @@ void UiDrawer::Draw(const UiDrawList& list, const Rect& area) {
     if (cmd.clipped && (batch.clip.width <= 0 || batch.clip.height <= 0)) continue;  // clipped away
     batch.vertices.clear();
     batch.indices.clear();
-    // The command's vertices, renumbered from 0.
-    std::map<uint32_t, uint32_t> remap;
+    // The command's vertices, renumbered from 0 in the order they are first used.
+    uint32_t low = UINT32_MAX, high = 0;
+    for (uint32_t i = cmd.firstIndex; i < cmd.firstIndex + cmd.indexCount; ++i) {
+      low = std::min(low, idx[i]);
+      high = std::max(high, idx[i]);
+    }
+    remap_.assign(high - low + 1, UINT32_MAX);
     for (uint32_t i = cmd.firstIndex; i < cmd.firstIndex + cmd.indexCount; ++i) {
       uint32_t v = idx[i];
-      auto [it, fresh] = remap.emplace(v, static_cast<uint32_t>(batch.vertices.size()));
-      if (fresh) {
+      uint32_t& to = remap_[v - low];
+      if (to == UINT32_MAX) {
+        to = static_cast<uint32_t>(batch.vertices.size());
         const UiVertex& u = verts[v];
         batch.vertices.push_back({origin + u.position * k, {u.uv.x, 1 - u.uv.y}, u.color});
       }
-      batch.indices.push_back(it->second);
+      batch.indices.push_back(to);
     }
     Graphics::DrawScreen(batch);
   }
+  batch.texture = nullptr;
 }
 
 void UiDrawer::EndOfFrame() {

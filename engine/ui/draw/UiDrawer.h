@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "engine/core/World.h"
+#include "engine/render/Graphics.h"
 #include "engine/ui/draw/UiDrawList.h"
 
 namespace engine {
@@ -35,6 +36,9 @@ class UiDrawer : public System {
     std::shared_ptr<Texture2D> texture;
   };
   std::map<uint64_t, Entry> cache_;
+  // Reused from command to command and frame to frame, so that a steady frame allocates nothing.
+  ScreenBatch batch_;
+  std::vector<uint32_t> remap_;
 };
 
 }  // namespace engine

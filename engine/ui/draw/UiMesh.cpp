@@ -2,8 +2,26 @@
 
 namespace engine {
 
+void UiMesh::Clear() {
+  for (Batch& b : batches_) {
+    b.texture = {};
+    b.vertices.clear();
+    b.indices.clear();
+    spare_.push_back(std::move(b));
+  }
+  batches_.clear();
+}
+
 UiMesh::Batch& UiMesh::BatchFor(const UiTexture& texture) {
-  if (batches_.empty() || batches_.back().texture != texture) batches_.push_back({texture, {}, {}});
+  if (batches_.empty() || batches_.back().texture != texture) {
+    if (spare_.empty()) {
+      batches_.push_back({texture, {}, {}});
+    } else {
+      batches_.push_back(std::move(spare_.back()));
+      spare_.pop_back();
+      batches_.back().texture = texture;
+    }
+  }
   return batches_.back();
 }
 

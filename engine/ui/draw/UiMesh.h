@@ -22,13 +22,16 @@ class UiMesh {
   void AddRect(const UiTexture& texture, const Rect& r, Vector2 uvMin, Vector2 uvMax, Color color);
   // A convex polygon (a fan around its first point).
   void AddPolygon(const UiTexture& texture, const std::vector<UiVertex>& points);
-  void Clear() { batches_.clear(); }
+  // Empties the mesh; the batches' storage stays for the next fill, so that a mesh filled every
+  // frame allocates nothing once it has grown.
+  void Clear();
   bool empty() const { return batches_.empty(); }
   const std::vector<Batch>& batches() const { return batches_; }
 
  private:
   Batch& BatchFor(const UiTexture& texture);
   std::vector<Batch> batches_;
+  std::vector<Batch> spare_;
 };
 
 }  // namespace engine

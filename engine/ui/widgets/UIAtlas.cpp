@@ -30,7 +30,29 @@ Registry& R() {
 const char* const UIAtlas::kInterface = "Interface";
 
 UIAtlas::UIAtlas(std::string name, UiImageRef texture, float pixelsPerUnit)
-    : name_(std::move(name)), texture_(std::move(texture)), pixelsPerUnit_(pixelsPerUnit > 0 ? pixelsPerUnit : 1) {}
+    : name_(std::move(name)), texture_(std::move(texture)), pixelsPerUnit_(pixelsPerUnit > 0 ? pixelsPerUnit : 1) {
+  width_ = texture_ ? texture_->width() : 0;
+  height_ = texture_ ? texture_->height() : 0;
+}
+
+UIAtlas::UIAtlas(std::string name, int width, int height, float pixelsPerUnit, Painter paint)
+    : UIAtlas(std::move(name), nullptr, pixelsPerUnit) {
+  width_ = width;
+  height_ = height;
+  paint_ = std::move(paint);
+}
+
+const UiImageRef& UIAtlas::texture() const {
+  std::call_once(painted_, [this] {
+    if (!paint_) return;
+    painting_ = UiImage::Make(width_, height_);
+    paint_(*painting_);
+    paint_ = nullptr;
+  });
+  return painting_ ? painting_ : texture_;
+}
+
+bool UIAtlas::painted() const { return !paint_; }
 
 const UISpriteData* UIAtlas::GetSprite(std::string_view name) const {
   auto it = sprites_.find(name);

@@ -11,6 +11,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -27,9 +28,19 @@ using UIAtlasRef = std::shared_ptr<UIAtlas>;
 class UIAtlas {
  public:
   UIAtlas(std::string name, UiImageRef texture, float pixelsPerUnit);
+  // An atlas whose sprites are placed but not yet painted: `paint` fills a clear texture of
+  // width × height the first time its pixels are asked for, so a picture nobody shows costs
+  // neither time nor memory.
+  using Painter = std::function<void(UiImage&)>;
+  UIAtlas(std::string name, int width, int height, float pixelsPerUnit, Painter paint);
 
   const std::string& name() const { return name_; }
-  const UiImageRef& texture() const { return texture_; }
+  // The pixels, painted on first use.
+  const UiImageRef& texture() const;
+  bool painted() const;
+  // The texture's size, without painting it.
+  int textureWidth() const { return width_; }
+  int textureHeight() const { return height_; }
   float pixelsPerUnit() const { return pixelsPerUnit_; }
 
   // Null when the atlas has no sprite of that name.
@@ -52,6 +63,10 @@ class UIAtlas {
   std::string name_;
   UiImageRef texture_;
   float pixelsPerUnit_;
+  int width_ = 0, height_ = 0;
+  mutable UiImageRef painting_;  // the lazy texture's pixels, made at first use
+  mutable Painter paint_;
+  mutable std::once_flag painted_;
   std::map<std::string, UISpriteData, std::less<>> sprites_;
 };
 

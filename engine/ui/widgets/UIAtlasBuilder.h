@@ -25,7 +25,16 @@ class UIAtlasBuilder {
   // replaces the earlier one.
   void Draw(const std::string& name, int width, int height, const std::function<void(UiPainter&)>& paint,
             Border border = {});
+  // The same, but `paint` runs only when the atlas's pixels are first asked for (see UIAtlas), so
+  // it must own everything it uses (capture by value). An atlas with such a picture is painted
+  // whole at that moment.
+  void DrawLater(const std::string& name, int width, int height, std::function<void(UiPainter&)> paint,
+                 Border border = {});
   void Add(const std::string& name, UiImageRef picture, Border border = {});
+  // The atlas becomes a copy of atlas `source` (its sprites, their places and borders) whose every
+  // pixel is `recolour`ed from the source's, painted when first asked for like the source. Pictures
+  // added besides are ignored.
+  void DeriveFrom(const std::string& source, std::function<Color(Color)> recolour);
   bool Has(const std::string& name) const;
   int count() const { return static_cast<int>(entries_.size()); }
 
@@ -35,10 +44,16 @@ class UIAtlasBuilder {
  private:
   struct Entry {
     std::string name;
-    UiImageRef picture;
+    UiImageRef picture;  // null while it waits for `paint`
     Border border;
+    int width = 0, height = 0;
+    std::function<void(UiPainter&)> paint;
   };
+  void Put(Entry entry);
+  UIAtlasRef BuildDerived(const std::string& atlasName, float pixelsPerUnit) const;
   std::vector<Entry> entries_;
+  std::string source_;
+  std::function<Color(Color)> recolour_;
 };
 
 }  // namespace engine

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <filesystem>
 
 #include "AudioTestClips.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/audio/ClipRegistry.h"
 #include "engine/audio/WavFile.h"
 #include "engine/storage/Resources.h"
@@ -10,9 +12,9 @@
 
 using namespace engine;
 
-// A registered clip is made once per world and the same clip is handed out after; a restart
-// makes it anew.
-TEST(ClipRegistry, GeneratesOncePerWorld) {
+// A registered clip is made once per process: the same clip is handed out after, in this world
+// and in a new one; registering another generator for the path makes it anew.
+TEST(ClipRegistry, GeneratesOncePerProcess) {
   engine::testing::Harness h;
   int made = 0;
   ClipRegistry::Register("Test/Beep", [&] {
@@ -25,8 +27,31 @@ TEST(ClipRegistry, GeneratesOncePerWorld) {
   EXPECT_EQ(a, b);
   EXPECT_EQ(made, 1);
   h.Restart();
+  EXPECT_EQ(ClipRegistry::Load("Test/Beep"), a);
+  EXPECT_EQ(made, 1);
+  ClipRegistry::Register("Test/Beep", [&] {
+    ++made;
+    return audiotest::Sine(220, 0.1f);
+  });
   EXPECT_NE(ClipRegistry::Load("Test/Beep"), a);
   EXPECT_EQ(made, 2);
+}
+
+// A clip prepared ahead is made on a worker and handed out by the first Load, once.
+TEST(ClipRegistry, PreparedClipIsMadeOnceAndLoaded) {
+  engine::testing::Harness h;
+  std::atomic<int> made{0};
+  ClipRegistry::Register("Test/Prepared", [&] {
+    ++made;
+    return audiotest::Sine(330, 0.2f);
+  });
+  ClipRegistry::Prepare("Test/Prepared");
+  ClipRegistry::Prepare("Test/Prepared");
+  auto clip = ClipRegistry::Load("Test/Prepared");
+  ASSERT_TRUE(clip);
+  EXPECT_EQ(ClipRegistry::Load("Test/Prepared"), clip);
+  EXPECT_EQ(made.load(), 1);
+  ClipRegistry::Prepare("Test/Unknown");  // nothing to make, nothing happens
 }
 
 // A path without a generator is read from a sound file under the content roots; a path that is

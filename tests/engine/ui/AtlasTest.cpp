@@ -25,14 +25,25 @@ TEST(AtlasTest, InterfaceAtlasHasEveryNamedSpriteDrawn) {
   // Every sprite the interface art promises exists and has a picture (not an empty square).
   UIAtlasRef atlas = UIAtlas::Find(UIAtlas::kInterface);
   ASSERT_TRUE(atlas);
-  const char* names[] = {"panel", "panel_white", "button_orange", "button_green", "button_blue", "button_red",
-                         "button_white", "ButtonDown", "ButtonDownSelect", "bar_bg", "bar_fill", "bar_blue",
-                         "bar_orange", "bar_violet", "bar_yellow", "bar_teal", "bar_green", "bar_red", "white",
-                         "circle", "rounded", "bubble", "toggle_off", "toggle_on", "checkbox", "check", "warning",
-                         "caret", "paw", "bone", "coin", "star", "house", "food", "moon", "ball", "shirt", "sofa",
-                         "camera", "gamepad", "speaker", "speaker_off", "microphone", "gear", "question",
-                         "arrow_left", "arrow_right", "arrow_up", "arrow_down", "close", "lock", "plus", "heart",
-                         "cart", "bofang", "zanting"};
+  const char* names[] = {"panel",        "panel_white", "button_orange",
+                         "button_green", "button_blue", "button_red",
+                         "button_white", "ButtonDown",  "ButtonDownSelect",
+                         "bar_bg",       "bar_fill",    "bar_blue",
+                         "bar_orange",   "bar_violet",  "bar_yellow",
+                         "bar_teal",     "bar_green",   "bar_red",
+                         "white",        "circle",      "rounded",
+                         "bubble",       "toggle_off",  "toggle_on",
+                         "checkbox",     "check",       "warning",
+                         "caret",        "paw",         "bone",
+                         "coin",         "star",        "house",
+                         "food",         "moon",        "ball",
+                         "shirt",        "sofa",        "camera",
+                         "gamepad",      "speaker",     "speaker_off",
+                         "microphone",   "gear",        "question",
+                         "arrow_left",   "arrow_right", "arrow_up",
+                         "arrow_down",   "close",       "lock",
+                         "plus",         "heart",       "cart",
+                         "bofang",       "zanting"};
   for (const char* name : names) {
     const UISpriteData* s = atlas->GetSprite(name);
     ASSERT_NE(s, nullptr) << name;
@@ -41,7 +52,8 @@ TEST(AtlasTest, InterfaceAtlasHasEveryNamedSpriteDrawn) {
   // Icons read at 48 units.
   EXPECT_EQ(atlas->GetSprite("coin")->width / atlas->pixelsPerUnit(), 48);
   EXPECT_TRUE(atlas->GetSprite("panel")->HasBorder());
-  EXPECT_TRUE(WritePng(*atlas->texture(), std::filesystem::path(PETHOME_BINARY_DIR) / "screenshots" / "interface_atlas.png"));
+  EXPECT_TRUE(
+      WritePng(*atlas->texture(), std::filesystem::path(PETHOME_BINARY_DIR) / "screenshots" / "interface_atlas.png"));
 }
 
 TEST(AtlasTest, PlainAtlasHoldsEverySpriteOfThePlainLook) {
@@ -95,8 +107,8 @@ TEST(AtlasTest, PackedSpritesDoNotOverlapAndKeepTheirPixels) {
   for (size_t i = 0; i < all.size(); ++i) {
     for (size_t j = i + 1; j < all.size(); ++j) {
       const auto *a = all[i], *c = all[j];
-      bool apart = a->x + a->width <= c->x || c->x + c->width <= a->x || a->y + a->height <= c->y ||
-                   c->y + c->height <= a->y;
+      bool apart =
+          a->x + a->width <= c->x || c->x + c->width <= a->x || a->y + a->height <= c->y || c->y + c->height <= a->y;
       EXPECT_TRUE(apart) << a->name << " " << c->name;
     }
     int k = std::stoi(all[i]->name.substr(1));
@@ -121,6 +133,63 @@ TEST(AtlasTest, UnknownAtlasIsReportedAndRegisteredOnesAreBuiltOnce) {
   UIAtlasRef c = UIAtlas::Find("Counted");
   EXPECT_EQ(a, c);
   EXPECT_EQ(builds, 1);
+}
+
+// Pictures drawn later cost nothing until the atlas's pixels are asked for; then they land
+// where an atlas drawn at once puts them, pixel for pixel, eager pictures beside them included.
+TEST(AtlasTest, LaterDrawnPicturesArePaintedAtFirstUseLikeEagerOnes) {
+  auto paint = [](Color c) { return [c](UiPainter& p) { p.FillCircle({6, 6}, 5, c); }; };
+  int painted = 0;
+  UIAtlasBuilder now, later;
+  for (int i = 0; i < 6; ++i) {
+    const Color c(0.1f * i, 0.5f, 1 - 0.1f * i);
+    now.Draw("s" + std::to_string(i), 12, 12 + i, paint(c));
+    if (i == 0) later.Draw("s0", 12, 12, paint(c));  // an eager one in a lazy atlas
+    else
+      later.DrawLater("s" + std::to_string(i), 12, 12 + i, [&painted, p = paint(c)](UiPainter& u) {
+        ++painted;
+        p(u);
+      });
+  }
+  UIAtlasRef a = now.Build("Now", 1), b = later.Build("Later", 1);
+  EXPECT_EQ(painted, 0);
+  EXPECT_FALSE(b->painted());
+  EXPECT_EQ(b->textureWidth(), a->textureWidth());
+  ASSERT_EQ(b->texture()->width(), a->texture()->width());
+  EXPECT_EQ(painted, 5);
+  EXPECT_TRUE(b->painted());
+  EXPECT_EQ(b->texture()->pixels(), a->texture()->pixels());
+  b->texture();
+  EXPECT_EQ(painted, 5);
+  EXPECT_EQ(b->GetSprite("s3")->height, 15);
+}
+
+// A derived atlas has its source's sprites and places, each pixel recoloured, the ground clear;
+// neither is painted until shown.
+TEST(AtlasTest, DerivedAtlasIsItsSourceRecoloured) {
+  UIAtlas::Register("Source", [](UIAtlasBuilder& b) {
+    b.DrawLater("dot", 6, 6, [](UiPainter& p) { p.Clear(Color(1, 0, 0, 1)); });
+    b.DrawLater("half", 4, 8, [](UiPainter& p) { p.Clear(Color(0, 0, 1, 0.5f)); });
+  });
+  UIAtlas::Register("Grey", [](UIAtlasBuilder& b) {
+    b.DeriveFrom("Source", [](Color c) { return Color(0.5f, 0.5f, 0.5f, c.a * 0.5f); });
+  });
+  UIAtlasRef grey = UIAtlas::Find("Grey");
+  UIAtlasRef source = UIAtlas::Find("Source");
+  ASSERT_TRUE(grey && source);
+  EXPECT_FALSE(source->painted());
+  ASSERT_EQ(grey->SpriteNames(), source->SpriteNames());
+  for (const std::string& name : {std::string("dot"), std::string("half")}) {
+    const UISpriteData* g = grey->GetSprite(name);
+    const UISpriteData* s = source->GetSprite(name);
+    EXPECT_EQ(g->x, s->x);
+    EXPECT_EQ(g->y, s->y);
+    const Color c = grey->texture()->GetPixel(g->x + 1, g->y + 1);
+    EXPECT_NEAR(c.r, 0.5f, 1 / 255.0f);
+    EXPECT_NEAR(c.a, source->texture()->GetPixel(s->x + 1, s->y + 1).a * 0.5f, 1 / 255.0f);
+  }
+  EXPECT_EQ(grey->texture()->width(), source->texture()->width());
+  EXPECT_EQ(grey->texture()->GetPixel(grey->texture()->width() - 1, grey->texture()->height() - 1).a, 0);
 }
 
 }  // namespace
