@@ -4,6 +4,7 @@
 #include "content/scenes/DressScene.h"
 #include "content/scenes/Game2048Scene.h"
 #include "content/scenes/GameBreakoutScene.h"
+#include "content/scenes/GameCarScene.h"
 #include "content/scenes/GameDrawLineScene.h"
 #include "content/scenes/GameMathScene.h"
 #include "content/scenes/GameMemoryScene.h"
@@ -43,7 +44,7 @@ void RegisterScenes() {
   SceneRegistry::Register("GameMath", BuildGameMath);
   SceneRegistry::Register("GameMemory", BuildGameMemory);
   SceneRegistry::Register("GameBreakout", BuildGameBreakout);
-  SceneRegistry::Register("GameCar", [] { BuildLittleGamePlaceholder(8); });
+  SceneRegistry::Register("GameCar", BuildGameCar);
   SceneRegistry::Register("GameJump", [] { BuildLittleGamePlaceholder(9); });
   SceneRegistry::Register("RenderDemo", BuildRenderDemo);
   SceneRegistry::Register("TalkBackDemo", BuildTalkBackDemo);
