@@ -276,7 +276,7 @@ std::vector<GameObject*> DetailTemplates(GameObject* parent) {
   {
     auto [rock, random] = detail("Rock");
     Shape(P::Sphere, "Stone", rock, {0, 0.1f, 0}, {0.5f, 0.3f, 0.42f}, Color::Hex(0xB8B2A7));
-    random->colorList = {Color::Hex(0xB8B2A7), Color::Hex(0xA39E94), Color::Hex(0xC9C3B8)};
+    random->colorList = {Color::Hex(0x8F8A82), Color::Hex(0x7E7A73), Color::Hex(0x9C968C)};
     out.push_back(rock);
   }
   {
@@ -295,9 +295,16 @@ std::vector<GameObject*> DetailTemplates(GameObject* parent) {
 GameObject* CrashTemplate(GameObject* parent) {
   GameObject* crash = GameObject::Create("CarCrash", parent->transform());
   crash->tag = "PLayerCrash";
-  Burst(crash, 30, Color::Hex(0x9A9A9A), 2, 0.5f, 1.2f);
+  GameObject* smoke = GameObject::Create("Smoke", crash->transform());
+  smoke->transform()->SetLocalPosition({0, 0.4f, 0});
+  ParticleSystem* puff = Burst(smoke, 26, Color::Hex(0x8E8A86), 1.2f, 0.9f, 1.4f);
+  puff->shape = ParticleShape::Hemisphere;
+  puff->endSizeFactor = 1.6f;
   GameObject* sparks = GameObject::Create("Sparks", crash->transform());
-  Burst(sparks, 24, Art::kOrange, 5, 0.18f, 0.6f);
+  sparks->transform()->SetLocalPosition({0, 0.4f, 0});
+  ParticleSystem* fire = Burst(sparks, 30, Art::kOrange, 4, 0.3f, 0.7f);
+  fire->shape = ParticleShape::Hemisphere;
+  fire->gravityModifier = 0.6f;
   crash->AddComponent<Kelmot::partical_destory>()->life_time = 4;
   crash->AddComponent<Kelmot::QVRPlaySound>()->audioList = {CrashSound()};
   return crash;
@@ -334,8 +341,8 @@ GameObject* MakeCar(GameObject* crash) {
   player->deathEffect = crash;
   player->soundTurn = {TurnSound(51, 2600), TurnSound(52, 3200)};
 
-  GameObject* shadow = Shape(P::Cylinder, "Shadow", car, {0, 0.005f, 0}, {0.8f, 0.004f, 1.1f}, Color(0, 0, 0, 1));
-  shadow->GetComponent<MeshRenderer>()->material()->SetColor(Color::Hex(0x4E7A3A));
+  GameObject* shadow = Shape(P::Cylinder, "Shadow", car, {0, 0.005f, 0}, {0.7f, 0.004f, 1.05f}, Color(0, 0, 0, 1));
+  shadow->GetComponent<MeshRenderer>()->material()->SetColor(Color::Hex(0x5E8A48));
   shadow->AddComponent<Kelmot::QVRLockRotation>();
   GameObject* body = GameObject::Create("Body", car->transform());
   body->transform()->SetLocalPosition({0, 0.12f, 0});
