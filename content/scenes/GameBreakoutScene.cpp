@@ -19,6 +19,7 @@
 #include "LittleGame/GameBreakout/PlaySoundOnHit_Simple.h"
 #include "LittleGame/GameBreakout/RandomColor.h"
 #include "Util/CameraAdjust.h"
+#include "content/scenes/LittleGamePanels.h"
 #include "content/scenes/LittleGameScenes.h"
 #include "content/scenes/SceneParts.h"
 #include "content/ui/InterfaceArt.h"
@@ -332,26 +333,6 @@ void MakeBlocks(const Templates& t) {
 
 // ---- interface ----
 
-// A button with an icon and a caption; a press plays the button sound, then the game's handler.
-UIButton* Button(GameObject* parent, const std::string& name, const std::string& caption, Vector2 pos,
-                 const char* sprite, const char* icon, int depth, const Ref<Game>& game, void (*handler)(Game&)) {
-  UIButton* b = UIFactory::Button(parent, name, pos, {200, 68}, {}, sprite, depth);
-  Icon(b->gameObject(), "Icon", icon, {-66, 0}, 36, depth + 1);
-  Text(b->gameObject(), "Caption", caption, {20, 0}, 22, true, depth + 1, Color::white);
-  On(b, game, [handler](Game& g, GameObject*) {
-    AudioManager::Click();
-    handler(g);
-  });
-  return b;
-}
-
-// A title over a number, as the header shows them.
-UILabel* Counter(GameObject* parent, const std::string& name, const std::string& title, Vector2 pos) {
-  GameObject* group = Group(parent, name, pos);
-  Text(group, "Title", title, {0, 14}, 16, false, 3);
-  return Text(group, "Value", "0", {0, -12}, 26, true, 3);
-}
-
 // A results panel: a veil over the field, a card with its title.
 GameObject* Sheet(GameObject* uiRoot, const std::string& name, const std::string& title, const char* picture,
                   int depth) {
@@ -367,8 +348,8 @@ GameObject* Sheet(GameObject* uiRoot, const std::string& name, const std::string
 
 // A results panel's two ways on: another game, or back to the menu.
 void AgainAndBack(GameObject* sheet, const Ref<Game>& ref) {
-  Button(sheet, "Restart", "Play again", {0, -70}, "button_green", "arrow_right", 3, ref, [](Game& g) { g.Restart(); });
-  Button(sheet, "Back", "Back", {0, -150}, "button_orange", "arrow_left", 3, ref,
+  GameButton(sheet, "Restart", "Play again", {0, -70}, "button_green", "arrow_right", 3, ref, [](Game& g) { g.Restart(); });
+  GameButton(sheet, "Back", "Back", {0, -150}, "button_orange", "arrow_left", 3, ref,
          [](Game& g) { g.BackTOSelectGameScene(); });
 }
 
@@ -386,8 +367,8 @@ void MakeInterface(Game* game) {
     AudioManager::Click();
     g.BackTOSelectGameScene();
   });
-  game->label_score = Counter(main, "Score", "Score", {-70, 352});
-  game->label_best_score = Counter(main, "Best", "Best", {50, 352});
+  game->label_score = HeaderCounter(main, "Score", "Score", {-70, 352});
+  game->label_best_score = HeaderCounter(main, "Best", "Best", {50, 352});
   GameObject* coins = Group(main, "Coins", {165, 352});
   Icon(coins, "Icon", "coin", {-26, 14}, 22, 3);
   Text(coins, "Title", "Coins", {12, 14}, 16, false, 3);

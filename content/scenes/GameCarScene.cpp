@@ -16,6 +16,7 @@
 #include "LittleGame/GameCar/QVRTextByPlatform.h"
 #include "LittleGame/GameCar/partical_destory.h"
 #include "LittleGame/RewardedContinue.h"
+#include "content/scenes/LittleGamePanels.h"
 #include "content/scenes/LittleGameScenes.h"
 #include "content/scenes/SceneParts.h"
 #include "content/ui/InterfaceArt.h"
@@ -126,17 +127,6 @@ std::shared_ptr<AudioClip> CrashSound() {
 }
 
 // ---- world pieces ----
-
-GameObject* Shape(P type, const std::string& name, GameObject* parent, Vector3 pos, Vector3 scale, Color color,
-                  Vector3 euler = {0, 0, 0}) {
-  GameObject* go = Primitives::CreateObject(type, name);
-  if (parent) go->transform()->SetParent(parent->transform(), false);
-  go->transform()->SetLocalPosition(pos);
-  go->transform()->SetLocalEulerAngles(euler);
-  go->transform()->SetLocalScale(scale);
-  go->GetComponent<MeshRenderer>()->material()->SetColor(color);
-  return go;
-}
 
 // A strip beside the road that ends the run when the car touches it.
 void Hazard(GameObject* piece, const std::string& name, Vector3 center, Vector3 size) {
@@ -441,25 +431,6 @@ GameObject* MakeMessage(const Quaternion& facing) {
 
 // ---- interface ----
 
-// A button with an icon and a caption; a press plays the button sound, then the game's handler.
-void Button(GameObject* parent, const std::string& name, const std::string& caption, Vector2 pos, const char* sprite,
-            const char* icon, int depth, const Ref<Game>& game, void (*handler)(Game&)) {
-  UIButton* b = UIFactory::Button(parent, name, pos, {200, 68}, {}, sprite, depth);
-  Icon(b->gameObject(), "Icon", icon, {-66, 0}, 36, depth + 1);
-  Text(b->gameObject(), "Caption", caption, {20, 0}, 22, true, depth + 1, Color::white);
-  On(b, game, [handler](Game& g, GameObject*) {
-    AudioManager::Click();
-    handler(g);
-  });
-}
-
-// A title over a number, as the header shows them.
-UILabel* Counter(GameObject* parent, const std::string& name, const std::string& title, Vector2 pos) {
-  GameObject* group = Group(parent, name, pos);
-  Text(group, "Title", title, {0, 14}, 16, false, 3);
-  return Text(group, "Value", "0", {0, -12}, 26, true, 3);
-}
-
 // A surface over the whole screen that hears the press of a finger (nothing is drawn).
 void PressArea(GameObject* parent, const std::string& name, int depth, const Ref<Game>& game, void (*handler)(Game&)) {
   UISprite* area = UIFactory::Sprite(parent, name, "white", {0, 0}, {2400, 2400}, depth);
@@ -501,8 +472,8 @@ void MakeInterface(Game* game) {
     AudioManager::Click();
     g.Pause();
   });
-  game->label_score = Counter(main, "Score", "Score", {-70, 352});
-  game->label_bestscore = Counter(main, "Best", "Best", {50, 352});
+  game->label_score = HeaderCounter(main, "Score", "Score", {-70, 352});
+  game->label_bestscore = HeaderCounter(main, "Best", "Best", {50, 352});
   GameObject* coins = Group(main, "Coins", {165, 352});
   Icon(coins, "Icon", "coin", {-26, 14}, 22, 3);
   Text(coins, "Title", "Coins", {12, 14}, 16, false, 3);
@@ -519,7 +490,7 @@ void MakeInterface(Game* game) {
   UILabel* start = Text(paused, "Start", "TAP TO START", {0, -20}, 36, true, 3, Color::white);
   start->gameObject()->AddComponent<Kelmot::QVRTextByPlatform>();
   Text(paused, "Hint", "Tap to turn at each corner", {0, -70}, 20, false, 3, Art::kCream);
-  Button(paused, "Back", "Back", {0, -300}, "button_orange", "arrow_left", 3, ref,
+  GameButton(paused, "Back", "Back", {0, -300}, "button_orange", "arrow_left", 3, ref,
          [](Game& g) { g.BackTOSelectGameScene(); });
   game->pauseCanvas = paused;
 
@@ -527,8 +498,8 @@ void MakeInterface(Game* game) {
   GameObject* ads = Sheet(uiRoot, "GameAds", "Crashed!", "camera", 30);
   Text(ads, "Line1", "Watch a video to put", {0, 40}, 20, false, 3);
   Text(ads, "Line2", "the car back on the road?", {0, 12}, 20, false, 3);
-  Button(ads, "Continue", "Continue", {0, -70}, "button_green", "bofang", 3, ref, [](Game& g) { g.ShowRewardedAd(); });
-  Button(ads, "NoThanks", "No thanks", {0, -150}, "button_red", "close", 3, ref, [](Game& g) { g.VedioAdsClose(); });
+  GameButton(ads, "Continue", "Continue", {0, -70}, "button_green", "bofang", 3, ref, [](Game& g) { g.ShowRewardedAd(); });
+  GameButton(ads, "NoThanks", "No thanks", {0, -150}, "button_red", "close", 3, ref, [](Game& g) { g.VedioAdsClose(); });
   ads->SetActive(false);
   game->adsCanvase = ads;
 
@@ -539,9 +510,9 @@ void MakeInterface(Game* game) {
   Icon(over, "CoinIcon", "coin", {46, 40}, 26, 3);
   Text(over, "CoinTitle", "Coins", {86, 40}, 20, false, 3);
   game->youcoin = Text(over, "Coins", "0", {70, 6}, 30, true, 3);
-  Button(over, "Restart", "Play again", {0, -70}, "button_green", "arrow_right", 3, ref,
+  GameButton(over, "Restart", "Play again", {0, -70}, "button_green", "arrow_right", 3, ref,
          [](Game& g) { g.GameMainRestart(); });
-  Button(over, "Back", "Back", {0, -150}, "button_orange", "arrow_left", 3, ref,
+  GameButton(over, "Back", "Back", {0, -150}, "button_orange", "arrow_left", 3, ref,
          [](Game& g) { g.BackTOSelectGameScene(); });
   over->SetActive(false);
   game->gameOverCanvas = over;

@@ -4,7 +4,10 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/ClipRegistry.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
 
 namespace content {
 
@@ -30,6 +33,17 @@ void MakeBackdropCamera(Color background) {
   camera->clearFlags = CameraClearFlags::SolidColor;
   camera->backgroundColor = background;
   camera->cullingMask = 0;
+}
+
+GameObject* Shape(PrimitiveType type, const std::string& name, GameObject* parent, Vector3 pos, Vector3 scale,
+                  Color color, Vector3 euler) {
+  GameObject* go = Primitives::CreateObject(type, name);
+  if (parent) go->transform()->SetParent(parent->transform(), false);
+  go->transform()->SetLocalPosition(pos);
+  go->transform()->SetLocalEulerAngles(euler);
+  go->transform()->SetLocalScale(scale);
+  go->GetComponent<MeshRenderer>()->material()->SetColor(color);
+  return go;
 }
 
 }  // namespace content

@@ -1,7 +1,14 @@
 #pragma once
 // Pieces that several scenes hold alike.
 
+#include <string>
+
 #include "engine/core/Math.h"
+#include "engine/render/Primitives.h"
+
+namespace engine {
+class GameObject;
+}
 
 namespace content {
 
@@ -10,5 +17,10 @@ namespace content {
 void MakeAudio(const char* music);
 // "Main Camera" that only clears the screen to `background`, for scenes that are interface alone.
 void MakeBackdropCamera(engine::Color background);
+// A primitive without a collider under `parent` (at the top without one), placed, turned by
+// `euler`, scaled and coloured.
+engine::GameObject* Shape(engine::PrimitiveType type, const std::string& name, engine::GameObject* parent,
+                          engine::Vector3 pos, engine::Vector3 scale, engine::Color color,
+                          engine::Vector3 euler = {0, 0, 0});
 
 }  // namespace content
