@@ -484,12 +484,12 @@ void MakeInterface(Game* game) {
   GameObject* paused = Group(uiRoot, "Paused");
   paused->AddComponent<UIPanel>()->SetDepth(20);
   PressArea(paused, "TapArea", 0, ref, [](Game& g) { g.Unpause(); });
-  UISprite* band = UIFactory::Sprite(paused, "Band", "white", {0, -40}, {2400, 150}, 1);
+  UISprite* band = UIFactory::Sprite(paused, "Band", "white", {0, 110}, {2400, 150}, 1);
   band->SetColor(Color(0.16f, 0.10f, 0.06f, 0.35f));
   band->SetRaycastTarget(false);
-  UILabel* start = Text(paused, "Start", "TAP TO START", {0, -20}, 36, true, 3, Color::white);
+  UILabel* start = Text(paused, "Start", "TAP TO START", {0, 130}, 36, true, 3, Color::white);
   start->gameObject()->AddComponent<Kelmot::QVRTextByPlatform>();
-  Text(paused, "Hint", "Tap to turn at each corner", {0, -70}, 20, false, 3, Art::kCream);
+  Text(paused, "Hint", "Tap to turn at each corner", {0, 80}, 20, false, 3, Art::kCream);
   GameButton(paused, "Back", "Back", {0, -300}, "button_orange", "arrow_left", 3, ref,
          [](Game& g) { g.BackTOSelectGameScene(); });
   game->pauseCanvas = paused;
