@@ -19,7 +19,6 @@
 #include "LittleGame/GameBreakout/PlaySoundOnHit_Simple.h"
 #include "LittleGame/GameBreakout/RandomColor.h"
 #include "Util/CameraAdjust.h"
-#include "content/scenes/LittleGamePanels.h"
 #include "content/scenes/LittleGameScenes.h"
 #include "content/scenes/SceneParts.h"
 #include "content/ui/InterfaceArt.h"
@@ -156,23 +155,8 @@ GameObject* Shape(P type, const std::string& name, GameObject* parent, Vector3 p
 }
 
 void MakeCameraAndLights() {
-  GameObject* cam = GameObject::Create("Main Camera");
-  cam->tag = "MainCamera";
-  cam->transform()->SetPosition({0, 78, -13});
-  cam->transform()->SetEulerAngles({80, 0, 0});
-  auto* camera = cam->AddComponent<Camera>();
-  camera->fieldOfView = 60;
-  camera->clearFlags = CameraClearFlags::SolidColor;
-  camera->backgroundColor = kBackdrop;
-  camera->farClipPlane = 300;
-  cam->AddComponent<CameraAdjust>();
-
-  RenderSettings::SetAmbientLight(Color(0.5f, 0.52f, 0.6f));
-  GameObject* sun = GameObject::Create("Directional Light");
-  auto* light = sun->AddComponent<Light>();
-  light->color = Color::Hex(0xFFF1DC);
-  light->intensity = 1.0f;
-  sun->transform()->SetEulerAngles({60, -25, 0});
+  MakeGameCamera(kBackdrop, {0, 78, -13}, {80, 0, 0}, 300)->gameObject()->AddComponent<CameraAdjust>();
+  MakeSunAndFill(Color(0.5f, 0.52f, 0.6f), {60, -25, 0}, 1.0f);
 }
 
 // Walls and the floor; the walls click when a ball meets them.
@@ -333,6 +317,14 @@ void MakeBlocks(const Templates& t) {
 
 // ---- interface ----
 
+// A button with an icon and a caption; a press plays the button sound, then the game's handler.
+UIButton* Button(GameObject* parent, const std::string& name, const std::string& caption, Vector2 pos,
+                 const char* sprite, const char* icon, int depth, const Ref<Game>& game, void (*handler)(Game&)) {
+  return CaptionButton(parent, name, caption, pos, 200, sprite, icon, depth, [game, handler] {
+    if (Game* g = game.get()) handler(*g);
+  });
+}
+
 // A results panel: a veil over the field, a card with its title.
 GameObject* Sheet(GameObject* uiRoot, const std::string& name, const std::string& title, const char* picture,
                   int depth) {
@@ -348,8 +340,8 @@ GameObject* Sheet(GameObject* uiRoot, const std::string& name, const std::string
 
 // A results panel's two ways on: another game, or back to the menu.
 void AgainAndBack(GameObject* sheet, const Ref<Game>& ref) {
-  GameButton(sheet, "Restart", "Play again", {0, -70}, "button_green", "arrow_right", 3, ref, [](Game& g) { g.Restart(); });
-  GameButton(sheet, "Back", "Back", {0, -150}, "button_orange", "arrow_left", 3, ref,
+  Button(sheet, "Restart", "Play again", {0, -70}, "button_green", "arrow_right", 3, ref, [](Game& g) { g.Restart(); });
+  Button(sheet, "Back", "Back", {0, -150}, "button_orange", "arrow_left", 3, ref,
          [](Game& g) { g.BackTOSelectGameScene(); });
 }
 
@@ -359,20 +351,12 @@ void MakeInterface(Game* game) {
 
   GameObject* main = Group(uiRoot, "GameMain");
   main->AddComponent<UIPanel>()->SetDepth(5);
-  // The header is interface: a press on it launches nothing.
-  UIEventListener::Get(UIFactory::Sprite(main, "Header", "panel", {0, 352}, {456, 84}, 1)->gameObject());
-  UIButton* back = UIFactory::Button(main, "Back", {-184, 352}, {64, 60}, {}, "button_orange", 2);
-  Icon(back->gameObject(), "Icon", "arrow_left", {0, 0}, 36, 3);
-  On(back, ref, [](Game& g, GameObject*) {
-    AudioManager::Click();
-    g.BackTOSelectGameScene();
+  const GameHeader header = MakeGameHeader(main, [ref] {
+    if (Game* g = ref.get()) g->BackTOSelectGameScene();
   });
-  game->label_score = HeaderCounter(main, "Score", "Score", {-70, 352});
-  game->label_best_score = HeaderCounter(main, "Best", "Best", {50, 352});
-  GameObject* coins = Group(main, "Coins", {165, 352});
-  Icon(coins, "Icon", "coin", {-26, 14}, 22, 3);
-  Text(coins, "Title", "Coins", {12, 14}, 16, false, 3);
-  game->label_coin = Text(coins, "Value", "0", {0, -12}, 26, true, 3);
+  game->label_score = header.score;
+  game->label_best_score = header.best;
+  game->label_coin = header.coins;
   game->_objmain = main;
 
   GameObject* feedback = Group(uiRoot, "Feedback");

@@ -1,5 +1,6 @@
 #include "content/scenes/GameCarScene.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -16,7 +17,6 @@
 #include "LittleGame/GameCar/QVRTextByPlatform.h"
 #include "LittleGame/GameCar/partical_destory.h"
 #include "LittleGame/RewardedContinue.h"
-#include "content/scenes/LittleGamePanels.h"
 #include "content/scenes/LittleGameScenes.h"
 #include "content/scenes/SceneParts.h"
 #include "content/ui/InterfaceArt.h"
@@ -455,6 +455,12 @@ GameObject* Sheet(GameObject* uiRoot, const std::string& name, const std::string
 void MakeInterface(Game* game) {
   GameObject* uiRoot = UIFactory::Root("UI Root");
   Ref<Game> ref(game);
+  // An operation of the game while it exists.
+  auto call = [ref](void (Game::*operation)()) -> std::function<void()> {
+    return [ref, operation] {
+      if (Game* g = ref.get()) (g->*operation)();
+    };
+  };
 
   // While driving: a tap anywhere turns the car.
   GameObject* steer = Group(uiRoot, "Steer");
@@ -462,22 +468,20 @@ void MakeInterface(Game* game) {
   PressArea(steer, "TapArea", 0, ref, [](Game& g) { g.TurnPlayer(); });
   game->canvesgame = steer;
 
-  // The header: score, best, coins and the pause button; presses on it steer nothing.
+  // The header (the way back, score, best, coins), and the pause button under it; presses on
+  // them steer nothing.
   GameObject* main = Group(uiRoot, "GameMain");
   main->AddComponent<UIPanel>()->SetDepth(5);
-  UIEventListener::Get(UIFactory::Sprite(main, "Header", "panel", {0, 352}, {456, 84}, 1)->gameObject());
-  UIButton* pause = UIFactory::Button(main, "Pause", {-184, 352}, {64, 60}, {}, "button_orange", 2);
+  const GameHeader header = MakeGameHeader(main, call(&Game::BackTOSelectGameScene));
+  game->label_score = header.score;
+  game->label_bestscore = header.best;
+  game->label_coin = header.coins;
+  UIButton* pause = UIFactory::Button(main, "Pause", {-184, 276}, {64, 60}, {}, "button_orange", 2);
   Icon(pause->gameObject(), "Icon", "zanting", {0, 0}, 36, 3);
   On(pause, ref, [](Game& g, GameObject*) {
     AudioManager::Click();
     g.Pause();
   });
-  game->label_score = HeaderCounter(main, "Score", "Score", {-70, 352});
-  game->label_bestscore = HeaderCounter(main, "Best", "Best", {50, 352});
-  GameObject* coins = Group(main, "Coins", {165, 352});
-  Icon(coins, "Icon", "coin", {-26, 14}, 22, 3);
-  Text(coins, "Title", "Coins", {12, 14}, 16, false, 3);
-  game->label_coin = Text(coins, "Value", "0", {0, -12}, 26, true, 3);
   game->gameCanvas = main;
 
   // Paused, and before the first start: a tap anywhere drives on.
@@ -490,16 +494,16 @@ void MakeInterface(Game* game) {
   UILabel* start = Text(paused, "Start", "TAP TO START", {0, 130}, 36, true, 3, Color::white);
   start->gameObject()->AddComponent<Kelmot::QVRTextByPlatform>();
   Text(paused, "Hint", "Tap to turn at each corner", {0, 80}, 20, false, 3, Art::kCream);
-  GameButton(paused, "Back", "Back", {0, -300}, "button_orange", "arrow_left", 3, ref,
-         [](Game& g) { g.BackTOSelectGameScene(); });
+  CaptionButton(paused, "Back", "Back", {0, -300}, 200, "button_orange", "arrow_left", 3,
+                call(&Game::BackTOSelectGameScene));
   game->pauseCanvas = paused;
 
   // The continue offer at a game over.
   GameObject* ads = Sheet(uiRoot, "GameAds", "Crashed!", "camera", 30);
   Text(ads, "Line1", "Watch a video to put", {0, 40}, 20, false, 3);
   Text(ads, "Line2", "the car back on the road?", {0, 12}, 20, false, 3);
-  GameButton(ads, "Continue", "Continue", {0, -70}, "button_green", "bofang", 3, ref, [](Game& g) { g.ShowRewardedAd(); });
-  GameButton(ads, "NoThanks", "No thanks", {0, -150}, "button_red", "close", 3, ref, [](Game& g) { g.VedioAdsClose(); });
+  CaptionButton(ads, "Continue", "Continue", {0, -70}, 200, "button_green", "bofang", 3, call(&Game::ShowRewardedAd));
+  CaptionButton(ads, "NoThanks", "No thanks", {0, -150}, 200, "button_red", "close", 3, call(&Game::VedioAdsClose));
   ads->SetActive(false);
   game->adsCanvase = ads;
 
@@ -510,10 +514,10 @@ void MakeInterface(Game* game) {
   Icon(over, "CoinIcon", "coin", {46, 40}, 26, 3);
   Text(over, "CoinTitle", "Coins", {86, 40}, 20, false, 3);
   game->youcoin = Text(over, "Coins", "0", {70, 6}, 30, true, 3);
-  GameButton(over, "Restart", "Play again", {0, -70}, "button_green", "arrow_right", 3, ref,
-         [](Game& g) { g.GameMainRestart(); });
-  GameButton(over, "Back", "Back", {0, -150}, "button_orange", "arrow_left", 3, ref,
-         [](Game& g) { g.BackTOSelectGameScene(); });
+  CaptionButton(over, "Restart", "Play again", {0, -70}, 200, "button_green", "arrow_right", 3,
+                call(&Game::GameMainRestart));
+  CaptionButton(over, "Back", "Back", {0, -150}, 200, "button_orange", "arrow_left", 3,
+                call(&Game::BackTOSelectGameScene));
   over->SetActive(false);
   game->gameOverCanvas = over;
 }

@@ -8,7 +8,6 @@
 #include "GameManager/AudioManager.h"
 #include "LittleGame/GameMemory/GameMemeoyController.h"
 #include "LittleGame/RewardedContinue.h"
-#include "content/scenes/LittleGamePanels.h"
 #include "content/scenes/LittleGameScenes.h"
 #include "content/scenes/SceneParts.h"
 #include "content/ui/WidgetParts.h"
@@ -209,6 +208,18 @@ std::shared_ptr<AudioClip> NoPairSound() {
 
 // ---- interface ----
 
+// A button with an icon and a caption; a press plays the button sound, then the game's handler.
+void Button(GameObject* parent, const std::string& name, const std::string& caption, Vector2 pos, const char* sprite,
+            const char* icon, int depth, Ref<Game> game, void (*handler)(Game&)) {
+  UIButton* b = UIFactory::Button(parent, name, pos, {200, 68}, {}, sprite, depth);
+  Icon(b->gameObject(), "Icon", icon, {-66, 0}, 36, depth + 1);
+  Text(b->gameObject(), "Caption", caption, {20, 0}, 22, true, depth + 1, Color::white);
+  On(b, game, [handler](Game& g, GameObject*) {
+    AudioManager::Click();
+    handler(g);
+  });
+}
+
 // A title over a number, as the playing screen's header shows them.
 UILabel* Counter(GameObject* parent, const std::string& name, const std::string& title, Vector2 pos) {
   GameObject* group = Group(parent, name, pos);
@@ -244,7 +255,7 @@ void MakeInterface(Game* game) {
   Text(main, "StepsTitle", "Steps", {-170, 298}, 16, false, 3);
   game->slider_step = UIFactory::ProgressBar(main, "StepBar", {10, 298}, {250, 18}, "bar_orange", 3);
   game->label_step = Text(main, "Steps", "0", {175, 298}, 20, true, 3);
-  GameButton(main, "Back", "Back", {0, -350}, "button_orange", "arrow_left", 2, ref,
+  Button(main, "Back", "Back", {0, -350}, "button_orange", "arrow_left", 2, ref,
          [](Game& g) { g.BackTOSelectGameScene(); });
   game->gamemain = main;
 
@@ -253,9 +264,9 @@ void MakeInterface(Game* game) {
   Icon(ads, "Picture", "camera", {0, 100}, 72, 3);
   Text(ads, "Line1", "Watch a video to get", {0, 30}, 20, false, 3);
   Text(ads, "Line2", "all your steps back?", {0, 2}, 20, false, 3);
-  GameButton(ads, "Continue", "Continue", {0, -70}, "button_green", "bofang", 3, ref,
+  Button(ads, "Continue", "Continue", {0, -70}, "button_green", "bofang", 3, ref,
          [](Game& g) { g.ShowRewardedAd(); });
-  GameButton(ads, "NoThanks", "No thanks", {0, -150}, "button_red", "close", 3, ref, [](Game& g) { g.CloseGameAds(); });
+  Button(ads, "NoThanks", "No thanks", {0, -150}, "button_red", "close", 3, ref, [](Game& g) { g.CloseGameAds(); });
   ads->SetActive(false);
   game->gameads = ads;
 
@@ -267,9 +278,9 @@ void MakeInterface(Game* game) {
   Icon(over, "CoinIcon", "coin", {46, 40}, 26, 3);
   Text(over, "CoinTitle", "Coins", {86, 40}, 20, false, 3);
   game->label_youcoin = Text(over, "Coins", "0", {70, 6}, 30, true, 3);
-  GameButton(over, "Restart", "Play again", {0, -70}, "button_green", "arrow_right", 3, ref,
+  Button(over, "Restart", "Play again", {0, -70}, "button_green", "arrow_right", 3, ref,
          [](Game& g) { g.RestartGame(); });
-  GameButton(over, "Back", "Back", {0, -150}, "button_orange", "arrow_left", 3, ref,
+  Button(over, "Back", "Back", {0, -150}, "button_orange", "arrow_left", 3, ref,
          [](Game& g) { g.BackTOSelectGameScene(); });
   over->SetActive(false);
   game->gameover = over;

@@ -21,7 +21,10 @@
 
 namespace engine {
 class Camera;
+class GameObject;
 class Sprite;
+class UIButton;
+class UILabel;
 class UiPainter;
 }  // namespace engine
 
@@ -42,10 +45,38 @@ void MakeLittleGameFrame(BackKey backKey);
 // middle to its top, over a solid background.
 engine::Camera* MakeFlatGameCamera(engine::Color background, engine::Vector3 position);
 
+// The camera of a little game in perspective on "Main Camera": 60 degrees of view, over a solid
+// background, looking along its Euler angles.
+engine::Camera* MakeGameCamera(engine::Color background, engine::Vector3 position, engine::Vector3 eulerAngles,
+                               float farClipPlane);
+
+// One warm directional light (as the world's look asks) at `eulerAngles` over a cool ambient fill.
+void MakeSunAndFill(engine::Color ambient, engine::Vector3 eulerAngles, float intensity);
+
 // A sprite painted by our own code: w × h pixels, pixelsPerUnit of them to a world unit, its pivot
 // in the middle.
 std::shared_ptr<engine::Sprite> PaintedSprite(const std::string& name, int w, int h, float pixelsPerUnit,
                                               const std::function<void(engine::UiPainter&)>& paint);
+
+// A button `width` wide of `sprite`, with an icon at its left and a white caption; a press plays
+// the button sound, then `onPress`.
+engine::UIButton* CaptionButton(engine::GameObject* parent, const std::string& name, const std::string& caption,
+                                engine::Vector2 pos, float width, const char* sprite, const char* icon, int depth,
+                                std::function<void()> onPress);
+
+// A title over a number, as a game's header shows them; returns the number's label ("Value").
+engine::UILabel* HeaderCounter(engine::GameObject* parent, const std::string& name, const std::string& title,
+                               engine::Vector2 pos);
+
+// The header along a game's top edge, under `main`: a back button (the button sound, then
+// `onBack`), the score, the best score and the coins, each a HeaderCounter. The header is
+// interface: a press on it reaches nothing behind.
+struct GameHeader {
+  engine::UILabel* score;
+  engine::UILabel* best;
+  engine::UILabel* coins;
+};
+GameHeader MakeGameHeader(engine::GameObject* main, std::function<void()> onBack);
 
 void BuildSelectLittleGameScene();
 // Little game n, 1 to 9, in the order of GamedataValue::little_game_1 to _9.

@@ -9,6 +9,7 @@
 #include "content/scenes/GameMathScene.h"
 #include "content/scenes/GameMemoryScene.h"
 #include "content/scenes/LittleGameScenes.h"
+#include "content/scenes/MusicGameScene.h"
 #include "content/scenes/PianoScene.h"
 #include "content/scenes/RenderDemo.h"
 #include "content/scenes/RoomShells.h"
@@ -37,7 +38,7 @@ void RegisterScenes() {
   SceneRegistry::Register("DressScene", BuildDressScene);
   // The little-game menu and the nine games; a game not built yet has a stand-in.
   SceneRegistry::Register("SelectLittleGameScene", BuildSelectLittleGameScene);
-  SceneRegistry::Register("MusicGame", [] { BuildLittleGamePlaceholder(1); });
+  RegisterMusicGameScenes();
   SceneRegistry::Register("Game2048", BuildGame2048);
   SceneRegistry::Register("PianoScene", BuildPianoScene);
   SceneRegistry::Register("GameDrawLine", BuildGameDrawLine);

@@ -1,5 +1,6 @@
 #include "content/sounds/SoundList.h"
 
+#include "content/sounds/GuitarSong.h"
 #include "content/sounds/InterfaceSounds.h"
 #include "content/sounds/PianoSounds.h"
 #include "content/sounds/RoomSounds.h"
@@ -14,6 +15,7 @@ void RegisterSounds() {
   ClipRegistry::Register("Sounds/MusicLoop", InterfaceSounds::MusicLoop);
   RoomSounds::Register();
   PianoSounds::Register();
+  GuitarSong::Register();
 }
 
 }  // namespace content
