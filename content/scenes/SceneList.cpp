@@ -54,3 +54,14 @@ void RegisterScenes() {
 }
 
 }  // namespace content
+
+namespace content {
+
+std::vector<std::string> GameSceneNames() {
+  return {"Splash",       "Loading",    "IndoorScene", "KitchenScene", "OutDoorScene",
+          "BathRoomScene", "BedRoomScene", "ArgumentedReality", "DressScene", "SelectLittleGameScene",
+          "MusicGame",    "Game2048",   "PianoScene",  "GameDrawLine", "GameMath",
+          "GameMemory",   "GameBreakout", "GameCar",   "GameJump"};
+}
+
+}  // namespace content

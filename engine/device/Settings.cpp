@@ -53,7 +53,7 @@ const Loaded& Current() {
 
   auto fresh = std::make_shared<Loaded>();
   fresh->sourceKey = key;
-  if (auto text = Resources::LoadText("settings.json")) fresh->content = ParseOrReport(*text, "the content");
+  if (auto text = Resources::LoadText("settings.json")) fresh->content = ParseOrReport(*text, "the content's settings.json");
   else Log::Warning("No settings.json in the content; every setting takes its default");
   std::error_code ec;
   if (!userFile.empty() && std::filesystem::is_regular_file(userFile, ec)) {

@@ -1,5 +1,6 @@
 // The saved state under SIGKILL: a headless session plays the real game (buys foods, feeds the
-// pet, leaves rooms, refills sleep, levels up) on one store, and is killed at random instants,
+// pet, leaves rooms, refills sleep, levels up, and plays every other scene with random taps,
+// drags and keys) on one store, and is killed at random instants,
 // again and again on the same store. The session keeps a journal of every write it starts and
 // of every commit that returned. After each kill:
 //   - PRAGMA integrity_check says "ok";
@@ -18,6 +19,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -26,6 +28,7 @@
 #include <fstream>
 #include <map>
 #include <random>
+#include <set>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -36,11 +39,14 @@
 #include "UI/UIHUD.h"
 #include "UI/UIPanelfoodshop.h"
 #include "content/Content.h"
+#include "content/scenes/SceneList.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
+#include "engine/core/SceneManager.h"
 #include "engine/storage/PrefsStore.h"
 #include "engine/testing/Harness.h"
 #include "engine/testing/HarnessUi.h"
+#include "soak/RandomPlayer.h"
 
 namespace fs = std::filesystem;
 
@@ -109,6 +115,13 @@ void ToRoom(engine::testing::Harness& h, S room) {
   h.SetFrameSeconds(0.1);
   h.Load("Loading");
   h.RunUntil([] { return SceneStatusController::GetSingleton() != nullptr; }, 10);
+  // Every scene but the rooms (which the loop walks through by their doors) and the start.
+  std::vector<std::string> others;
+  const std::set<std::string> walked{"Splash",       "Loading",       "IndoorScene", "KitchenScene",
+                                     "OutDoorScene", "BathRoomScene", "BedRoomScene"};
+  for (const std::string& name : content::GameSceneNames())
+    if (!walked.count(name)) others.push_back(name);
+  soak::RandomPlayer player(seed);
   const std::string shop = "UI Root/FoodShop/Root/";
   const std::string bar = "UI Root/KitchenBar/Root/";
   for (;;) {
@@ -148,6 +161,15 @@ void ToRoom(engine::testing::Harness& h, S room) {
 
     ToRoom(h, random() % 2 ? S::Scene_Bathroom : S::Scene_Outdoor);
     h.Advance(1.0 + (random() % 20) * 0.1);
+
+    // One of the other scenes (the dressing room, the camera view, a little game...), played
+    // by random taps, drags and keys for a few seconds.
+    engine::SceneManager::LoadScene(others[random() % others.size()]);
+    h.Step();
+    for (int k = 0; k < 6; ++k) {
+      player.Act(h);
+      h.Advance(0.3 + (random() % 10) * 0.1);
+    }
   }
 }
 
@@ -219,7 +241,7 @@ bool Has(const Unit& unit, const std::string& key) {
 }
 
 struct Figures {
-  int kills = 0, commits = 0, levelUps = 0, purchases = 0, refills = 0, killsMidUnit = 0;
+  int kills = 0, commits = 0, levelUps = 0, purchases = 0, refills = 0, otherPurchases = 0, killsMidUnit = 0;
 };
 
 // Checks the store after a kill against the state before the session and the journal.
@@ -295,11 +317,16 @@ bool Check(const fs::path& dir, const Rows& before, const fs::path& journalFile,
       }
     }
     if (coinChange < 0 && foodChange <= 0) {
-      if (!Has(unit, "PetData_pet_data_sleep")) {
+      // Sleep, or a piece of clothing or furniture: something else is written with the coins.
+      const bool boughtSomething = std::any_of(unit.begin(), unit.end(), [](const Write& w) {
+        return w.key != "GameData_current_coin";
+      });
+      if (!boughtSomething) {
         why = "coins were spent in a commit that bought nothing";
         return false;
       }
-      ++figures.refills;
+      if (Has(unit, "PetData_pet_data_sleep")) ++figures.refills;
+      else ++figures.otherPurchases;
     }
     state = std::move(next);
   }
@@ -394,9 +421,9 @@ int Drive(int kills, unsigned seed) {
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   std::printf(
       "crashtest: %d kills in %.0f s, all checks passed: %d commits (%d level-ups, %d food purchases, %d sleep "
-      "refills), %d kills with a change under way; level %d at the end\n",
+      "refills, %d other purchases), %d kills with a change under way; level %d at the end\n",
       figures.kills, seconds, figures.commits, figures.levelUps, figures.purchases, figures.refills,
-      figures.killsMidUnit, lastLevel);
+      figures.otherPurchases, figures.killsMidUnit, lastLevel);
   fs::remove_all(dir);
   return 0;
 }
