@@ -3,6 +3,8 @@
 #include <memory>
 #include <vector>
 
+#include "Pet/GLAniController.h"
+#include "Pet/GLAniLillteGameControl.h"
 #include "Pet/PetControl.h"
 #include "Pet/PetSkinPart.h"
 #include "Pet/PlayerDressControl.h"
@@ -270,6 +272,9 @@ GameObject* BuildDogModel(const Look& look) {
 
   // Behaviour.
   auto* animator = object->AddComponent<engine::Animator>(PetAnimator::Controller());
+  // The animator by trigger names, and its return to the default idle after a clip.
+  object->AddComponent<GLAniController>()->gameobj_animtor = animator;
+  root->AddComponent<GLAniLillteGameControl>();
   // The microphone echo on the model and the sound hooks its clips call on the animated object.
   AddTalkBack(*root, object);
 

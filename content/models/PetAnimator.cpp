@@ -155,6 +155,8 @@ std::shared_ptr<AnimatorController> PetAnimator::Build() {
   c->AddParameter("ActionTopBall", T::Trigger);
   c->AddParameter("Listen", T::Bool);
   c->AddParameter("Speak", T::Bool);
+  // The return to the default idle that GLAniController asks for once a clip has played.
+  c->AddParameter("EnterDefaultIdle", T::Trigger);
 
   // ---- clips ----
   auto idle = MakeClip("Idle", 2, true, [](float t) {
@@ -333,6 +335,8 @@ std::shared_ptr<AnimatorController> PetAnimator::Build() {
   auto& sLook = c->AddState("IdleLook", idleLook);
   auto& sSit = c->AddState("IdleSit", idleSit);
   sSit.tag = "Sit";
+  sIdle.tag = "DefaultIdle";
+  sLook.tag = "DefaultIdle";
   auto& sWalk = c->AddState("Walk", walk);
   auto& sRun = c->AddState("Run", run);
   c->AddState("Dragged", dragged);
@@ -390,6 +394,11 @@ std::shared_ptr<AnimatorController> PetAnimator::Build() {
   sSpeak.AddTransition("Listen").IfNot("Speak").If("Listen").SetDuration(0.15f);
   sSpeak.AddTransition("Idle").IfNot("Speak").SetDuration(0.2f);
   for (engine::AnimatorState* s : {&sKick, &sDrop, &sHeader}) s->AddTransition("Idle").SetExitTime(1).SetDuration(0.15f);
+  // The reactions and the toy moves may be cut short back to the idle; sleep, meals, the drag,
+  // walks and the talk-back keep to their own ways out.
+  for (engine::AnimatorState* s : {&sKick, &sDrop, &sHeader}) s->AddTransition("Idle").If("EnterDefaultIdle").SetDuration(0.15f);
+  for (int i = 1; i <= 10; ++i)
+    c->layer(0).FindState("Interact" + std::to_string(i))->AddTransition("Idle").If("EnterDefaultIdle").SetDuration(0.15f);
   return c;
 }
 

@@ -2,7 +2,9 @@
 // The pet's animator controller and clips, built in code, with every parameter, trigger and tag
 // the pet's state machine uses: "Move", "Speed", "Rotate", "Interact", "InteractType" (1 to 10),
 // "ActionDrag", "ActionSleep", "ActionExitSleep", "ActionEat", "ActionToyBall",
-// "ActionToyFrisbee", "ActionTopBall", "Listen", "Speak", and the tag "Sit" on the sitting idle.
+// "ActionToyFrisbee", "ActionTopBall", "Listen", "Speak", the tag "Sit" on the sitting idle, and
+// the tag "DefaultIdle" on the standing idles with the trigger "EnterDefaultIdle" that ends a
+// reaction or a toy move early (GLAniController).
 // The idle, happy and eat clips call the pet's sound hooks (GLSoundControl) by event.
 //
 // The clips move the pivots of the dog model (paths below its animated object "Object"):

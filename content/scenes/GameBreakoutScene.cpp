@@ -218,21 +218,7 @@ GameObject* MakePaddle(const std::shared_ptr<AudioClip>& sound) {
   paddle->AddComponent<EmitParticlesOnHit>();
   Shape(P::Cube, "Model", paddle, {0, 0, 0}, {kPaddleWidth, 1, 1}, Art::kOrange);
   Shape(P::Cube, "Stripe", paddle, {0, 0.51f, 0}, {kPaddleWidth - 0.6f, 0.02f, 0.3f}, Art::Shade(Art::kOrange, 0.4f));
-  GameObject* sparks = GameObject::Create("Sparks", paddle->transform());
-  auto* ps = sparks->AddComponent<ParticleSystem>();
-  ps->playOnAwake = false;
-  ps->loop = false;
-  ps->startLifetime = 0.45f;
-  ps->startLifetimeVariation = 0.3f;
-  ps->startSpeed = 9;
-  ps->startSpeedVariation = 0.4f;
-  ps->startSize = 0.5f;
-  ps->startColor = Art::kYellow;
-  ps->shape = ParticleShape::Sphere;
-  ps->shapeRadius = 0.2f;
-  ps->simulationSpace = ParticleSimulationSpace::World;
-  ps->endSizeFactor = 0.2f;
-  ps->endColorFactor = Color(1, 1, 1, 0);
+  MakeSparkBurst(paddle, "Sparks", 0.45f, 9, 0.5f);
   return paddle;
 }
 
@@ -364,11 +350,9 @@ void MakeInterface(Game* game) {
   game->FeedbackText = Text(feedback, "Text", "", {0, -90}, 24, true, 2, Art::kCream);
 
   GameObject* win = Sheet(uiRoot, "GameWin", "You win!", "star", 30);
-  Text(win, "ScoreTitle", "Score", {-70, 40}, 20, false, 3);
-  game->win_you_score = Text(win, "Score", "0", {-70, 6}, 30, true, 3);
-  Icon(win, "CoinIcon", "coin", {46, 40}, 26, 3);
-  Text(win, "CoinTitle", "Coins", {86, 40}, 20, false, 3);
-  game->win_you_coin = Text(win, "Coins", "0", {70, 6}, 30, true, 3);
+  const widgets::ResultCounts counts = widgets::ScoreAndCoins(win, 3);
+  game->win_you_score = counts.score;
+  game->win_you_coin = counts.coins;
   AgainAndBack(win, ref);
   game->_objwin = win;
 

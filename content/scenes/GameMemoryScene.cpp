@@ -10,6 +10,7 @@
 #include "LittleGame/RewardedContinue.h"
 #include "content/scenes/LittleGameScenes.h"
 #include "content/scenes/SceneParts.h"
+#include "content/ui/InterfaceArt.h"
 #include "content/ui/WidgetParts.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
@@ -19,7 +20,6 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture2D.h"
-#include "content/ui/InterfaceArt.h"
 #include "engine/ui/draw/UiImage.h"
 #include "engine/ui/draw/UiPainter.h"
 #include "engine/ui/widgets/UIButton.h"
@@ -84,8 +84,12 @@ const std::vector<std::function<void(UiPainter&)>>& FaceDrawings() {
         p.Line({40, 100}, {126, 122}, 8, Color::white);
         p.FillCircle({66, 92}, 9, Color(1, 1, 1, 0.6f));
       },
-      [](UiPainter& p) { Heart(p, {83, 104}, 44, Color::Hex(0xFF6B9A)); },
-      [](UiPainter& p) { Star(p, {83, 114}, 52, Art::kYellow); },
+      [](UiPainter& p) {
+        Heart(p, {83, 104}, 44, Color::Hex(0xFF6B9A));
+      },
+      [](UiPainter& p) {
+        Star(p, {83, 114}, 52, Art::kYellow);
+      },
       [](UiPainter& p) {  // fish
         p.FillEllipse({78, 111}, {42, 26}, Art::kBlue);
         p.FillPolygon({{112, 111}, {138, 88}, {138, 134}}, Art::kBlue);
@@ -192,7 +196,7 @@ std::shared_ptr<AudioClip> FlipSound() {
 
 std::shared_ptr<AudioClip> PairSound() {
   Synth s(0.8f);
-  s.Chime(0, Synth::NoteFrequency(3), 0.6f, 0.5f);    // C5
+  s.Chime(0, Synth::NoteFrequency(3), 0.6f, 0.5f);      // C5
   s.Chime(0.1f, Synth::NoteFrequency(10), 0.7f, 0.6f);  // G5
   s.Normalize(0.7f);
   return s.ToClip("MemoryPair");
@@ -211,12 +215,8 @@ std::shared_ptr<AudioClip> NoPairSound() {
 // A button with an icon and a caption; a press plays the button sound, then the game's handler.
 void Button(GameObject* parent, const std::string& name, const std::string& caption, Vector2 pos, const char* sprite,
             const char* icon, int depth, Ref<Game> game, void (*handler)(Game&)) {
-  UIButton* b = UIFactory::Button(parent, name, pos, {200, 68}, {}, sprite, depth);
-  Icon(b->gameObject(), "Icon", icon, {-66, 0}, 36, depth + 1);
-  Text(b->gameObject(), "Caption", caption, {20, 0}, 22, true, depth + 1, Color::white);
-  On(b, game, [handler](Game& g, GameObject*) {
-    AudioManager::Click();
-    handler(g);
+  CaptionButton(parent, name, caption, pos, 200, sprite, icon, depth, [game, handler] {
+    if (Game* g = game.get()) handler(*g);
   });
 }
 
@@ -264,8 +264,7 @@ void MakeInterface(Game* game) {
   Icon(ads, "Picture", "camera", {0, 100}, 72, 3);
   Text(ads, "Line1", "Watch a video to get", {0, 30}, 20, false, 3);
   Text(ads, "Line2", "all your steps back?", {0, 2}, 20, false, 3);
-  Button(ads, "Continue", "Continue", {0, -70}, "button_green", "bofang", 3, ref,
-         [](Game& g) { g.ShowRewardedAd(); });
+  Button(ads, "Continue", "Continue", {0, -70}, "button_green", "bofang", 3, ref, [](Game& g) { g.ShowRewardedAd(); });
   Button(ads, "NoThanks", "No thanks", {0, -150}, "button_red", "close", 3, ref, [](Game& g) { g.CloseGameAds(); });
   ads->SetActive(false);
   game->gameads = ads;
@@ -273,11 +272,9 @@ void MakeInterface(Game* game) {
   // The results.
   GameObject* over = Sheet(uiRoot, "GameOver", "Game over", 30);
   Icon(over, "Picture", "star", {0, 110}, 64, 3);
-  Text(over, "ScoreTitle", "Score", {-70, 40}, 20, false, 3);
-  game->label_youscore = Text(over, "Score", "0", {-70, 6}, 30, true, 3);
-  Icon(over, "CoinIcon", "coin", {46, 40}, 26, 3);
-  Text(over, "CoinTitle", "Coins", {86, 40}, 20, false, 3);
-  game->label_youcoin = Text(over, "Coins", "0", {70, 6}, 30, true, 3);
+  const widgets::ResultCounts counts = widgets::ScoreAndCoins(over, 3);
+  game->label_youscore = counts.score;
+  game->label_youcoin = counts.coins;
   Button(over, "Restart", "Play again", {0, -70}, "button_green", "arrow_right", 3, ref,
          [](Game& g) { g.RestartGame(); });
   Button(over, "Back", "Back", {0, -150}, "button_orange", "arrow_left", 3, ref,

@@ -2,6 +2,8 @@
 
 #include "content/scenes/RoomHotspots.h"
 #include "content/scenes/RoomPet.h"
+#include "content/scenes/RoomProps.h"
+#include "content/scenes/RoomToys.h"
 #include "content/scenes/SceneParts.h"
 #include "content/ui/PlainPanelsBuilder.h"
 #include "content/ui/FoodShopBuilder.h"
@@ -334,14 +336,13 @@ void BuildIndoorScene() {
   MakePetPoints({-2, 0, -3}, {-3, 0.1f, -2});
   Group("GiftBoxPlace", {-8.5f, 0, -3.5f});  // where the gift box will stand
   // The ball toy, shown once the ball offer has been granted.
-  GameObject* ball = Shape(P::Sphere, "Ball", nullptr, {-7.5f, 0.4f, -2.5f}, {0.8f, 0.8f, 0.8f}, Color::Hex(0xEE5253));
-  Shape(P::Sphere, "Stripe", ball, {0, 0, 0}, {1.02f, 0.25f, 1.02f}, Color::white);
-  ball->SetActive(false);
+  GameObject* ball = MakeBallToy();
   MakeRoomServices("Sounds/MusicLoop", SceneStatusController::EnumSceneStatus::Scene_Indoor);
   // Made before the pet, which hands the drag hint its model as it spawns.
   BuildLivingRoomHints(GameObject::Find("UI Root"), ball);
   AddRoomPet(PetControl::SceneType::InDoor, furniture);
   AddRoomInput(SceneStatusController::EnumSceneStatus::Scene_Indoor);
+  AddLivingRoomProps();
 }
 
 // ---- the kitchen: mint and white, grey tiles, counters, fridge (the bowl comes with the feeding bar) ----
@@ -535,6 +536,7 @@ void BuildOutDoorScene() {
   MakeRoomServices("Sounds/MusicLoop", SceneStatusController::EnumSceneStatus::Scene_Outdoor);
   AddRoomPet(PetControl::SceneType::OutDoor, furniture);
   AddRoomInput(SceneStatusController::EnumSceneStatus::Scene_Outdoor);
+  AddGardenProps();
 }
 
 }  // namespace content

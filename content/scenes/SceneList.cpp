@@ -6,11 +6,13 @@
 #include "content/scenes/GameBreakoutScene.h"
 #include "content/scenes/GameCarScene.h"
 #include "content/scenes/GameDrawLineScene.h"
+#include "content/scenes/GameJumpScene.h"
 #include "content/scenes/GameMathScene.h"
 #include "content/scenes/GameMemoryScene.h"
 #include "content/scenes/LittleGameScenes.h"
 #include "content/scenes/MusicGameScene.h"
 #include "content/scenes/PianoScene.h"
+#include "content/scenes/PropShotScenes.h"
 #include "content/scenes/RenderDemo.h"
 #include "content/scenes/RoomShells.h"
 #include "content/scenes/ShotScenes.h"
@@ -46,11 +48,12 @@ void RegisterScenes() {
   SceneRegistry::Register("GameMemory", BuildGameMemory);
   SceneRegistry::Register("GameBreakout", BuildGameBreakout);
   SceneRegistry::Register("GameCar", BuildGameCar);
-  SceneRegistry::Register("GameJump", [] { BuildLittleGamePlaceholder(9); });
+  SceneRegistry::Register("GameJump", BuildGameJump);
   SceneRegistry::Register("RenderDemo", BuildRenderDemo);
   SceneRegistry::Register("TalkBackDemo", BuildTalkBackDemo);
   RegisterHudPreviews();
   RegisterShotScenes();
+  RegisterPropShotScenes();
 }
 
 }  // namespace content

@@ -1,6 +1,7 @@
 #include "content/scenes/SceneParts.h"
 
 #include "GameManager/AudioManager.h"
+#include "content/ui/InterfaceArt.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/ClipRegistry.h"
 #include "engine/core/GameObject.h"
@@ -8,6 +9,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
 
 namespace content {
 
@@ -44,6 +46,24 @@ GameObject* Shape(PrimitiveType type, const std::string& name, GameObject* paren
   go->transform()->SetLocalScale(scale);
   go->GetComponent<MeshRenderer>()->material()->SetColor(color);
   return go;
+}
+
+ParticleSystem* MakeSparkBurst(GameObject* parent, const std::string& name, float lifetime, float speed, float size) {
+  auto* ps = GameObject::Create(name, parent->transform())->AddComponent<ParticleSystem>();
+  ps->playOnAwake = false;
+  ps->loop = false;
+  ps->startLifetime = lifetime;
+  ps->startLifetimeVariation = 0.3f;
+  ps->startSpeed = speed;
+  ps->startSpeedVariation = 0.4f;
+  ps->startSize = size;
+  ps->startColor = InterfaceArt::kYellow;
+  ps->shape = ParticleShape::Sphere;
+  ps->shapeRadius = 0.2f;
+  ps->simulationSpace = ParticleSimulationSpace::World;
+  ps->endSizeFactor = 0.2f;
+  ps->endColorFactor = Color(1, 1, 1, 0);
+  return ps;
 }
 
 }  // namespace content

@@ -8,7 +8,8 @@
 
 namespace engine {
 class GameObject;
-}
+class ParticleSystem;
+}  // namespace engine
 
 namespace content {
 
@@ -22,5 +23,9 @@ void MakeBackdropCamera(engine::Color background);
 engine::GameObject* Shape(engine::PrimitiveType type, const std::string& name, engine::GameObject* parent,
                           engine::Vector3 pos, engine::Vector3 scale, engine::Color color,
                           engine::Vector3 euler = {0, 0, 0});
+// A burst of yellow sparks under `parent` that plays only when told: spheres flying out from a
+// small ball in world space, shrinking and fading over `lifetime` seconds (give or take 30 %).
+engine::ParticleSystem* MakeSparkBurst(engine::GameObject* parent, const std::string& name, float lifetime, float speed,
+                                       float size);
 
 }  // namespace content

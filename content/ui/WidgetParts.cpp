@@ -53,4 +53,13 @@ UIButton* IconButton(GameObject* parent, const std::string& name, Vector2 pos, f
   return button;
 }
 
+ResultCounts ScoreAndCoins(GameObject* card, int depth) {
+  Text(card, "ScoreTitle", "Score", {-70, 40}, 20, false, depth);
+  UILabel* score = Text(card, "Score", "0", {-70, 6}, 30, true, depth);
+  Icon(card, "CoinIcon", "coin", {46, 40}, 26, depth);
+  Text(card, "CoinTitle", "Coins", {86, 40}, 20, false, depth);
+  UILabel* coins = Text(card, "Coins", "0", {70, 6}, 30, true, depth);
+  return {score, coins};
+}
+
 }  // namespace content::widgets

@@ -43,6 +43,14 @@ engine::UILabel* TermLabel(engine::GameObject* parent, const std::string& name, 
 engine::UIButton* IconButton(engine::GameObject* parent, const std::string& name, engine::Vector2 pos, float size,
                              const std::string& sprite, const std::string& icon, const std::string& caption, int depth);
 
+// A results card's two counts side by side at `depth`: "Score" over "Score" (the number) on the
+// left, the coin icon and "Coins" over "Coins" on the right.
+struct ResultCounts {
+  engine::UILabel* score;
+  engine::UILabel* coins;
+};
+ResultCounts ScoreAndCoins(engine::GameObject* card, int depth);
+
 // Binds a panel's handler to a button; once the panel has gone with its scene the press does
 // nothing.
 template <class Panel, class F>

@@ -45,8 +45,8 @@ class LittleGameExit {
   // Which way of leaving pays the game's unpaid coins.
   enum class PayRule {
     Never,       // the game pays at a moment of play: guitar, math, memory, breakout
-    BothWays,    // 2048, piano, draw lines, car
-    DirectOnly,  // jump: through the advertisement its coins stay in its coin service
+    BothWays,    // 2048, piano, draw lines, car, jump
+    DirectOnly,  // only the direct way pays; the coins stay unpaid through the advertisement
   };
   // How a request was served.
   enum class Way { Ignored, Advertisement, Direct };

@@ -179,7 +179,8 @@ void PlayerChangeSet::ChangePlayerDogAll(const std::string& dogName, const std::
       if (auto* ball = SceneLinks::ballToy.get()) {
         ball->SetHead(model->transform()->Find("Object/Heard"), model->transform()->Find("HeardPosition"));
       } else {
-        Log::Warning("[PlayerChangeSet] the living room has no ball toy");
+        // Put away until the ball offer is granted; the ball takes the head points as it comes out.
+        Log::Info("[PlayerChangeSet] the living room has no ball toy out");
       }
       if (auto* guide = SceneLinks::dragGuide.get()) {
         guide->SetPlayer(model);

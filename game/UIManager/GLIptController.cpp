@@ -4,6 +4,7 @@
 #include "Util/DoorOpen.h"
 #include "Util/LightControl.h"
 #include "Util/TouchResSpot.h"
+#include "Util/TouchGift.h"
 #include "Util/TouchSpot.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
@@ -64,4 +65,6 @@ void GLIptController::ProcessInput() {
   Hand<TouchResSpot>(go, began);
   Hand<DoorOpen>(go, began);
   Hand<LightControl>(go, began);
+  if (began)
+    if (TouchGift* gift = go->GetComponent<TouchGift>()) gift->Click();
 }

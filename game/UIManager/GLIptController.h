@@ -3,7 +3,7 @@
 // begun or moved, leaves alone a touch on the interface, casts a ray from the main camera
 // through it and hands it to the hotspots on the object hit: TouchSpot, TouchResSpot, DoorOpen
 // and LightControl, in that order, get Click for a touch that began and Touch for one that
-// moved. The pet and the room camera read the same touch on their own.
+// moved; then the gift box (TouchGift) gets Click for a touch that began. The pet and the room camera read the same touch on their own.
 //
 // The interface camera's ray only meets colliders on the "UI" layer: the widgets are no
 // colliders, and that camera stands at the world's origin, inside the rooms, where a room

@@ -250,8 +250,10 @@ class SceneLinks {
   // controller; the drag hint, in the living room (UIGuide).
   static inline Link<NeedBubbles> needBubbles;
   static inline Link<DragGuide> dragGuide;
-  // Each empty: no scene holds the object yet; the pet and its spawner skip it.
+  // The living room's ball (ToyBall), filled only while the ball is out: it stays put away until
+  // the ball offer has been granted, and takes the pet's head points itself when it comes out.
   static inline Link<BallToy> ballToy;
+  // Empty: no scene holds the frisbee yet; the pet's spawner skips it.
   static inline Link<FrisbeeToy> frisbeeToy;
   // The camera view's PetTouchControl, handed the pet by the view's spawner.
   static inline Link<PetTouch> petTouch;

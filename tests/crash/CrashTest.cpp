@@ -322,7 +322,8 @@ bool Check(const fs::path& dir, const Rows& before, const fs::path& journalFile,
         return w.key != "GameData_current_coin";
       });
       if (!boughtSomething) {
-        why = "coins were spent in a commit that bought nothing";
+        why = "coins were spent in a commit that bought nothing (from " + text(state, "GameData_current_coin") +
+              " to " + text(next, "GameData_current_coin") + ")";
         return false;
       }
       if (Has(unit, "PetData_pet_data_sleep")) ++figures.refills;

@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "Decoration/Furniture/FurnitureData.h"
 #include "Decoration/Furniture/UIFurnitureButton.h"
@@ -15,6 +18,7 @@
 #include "UI/UIHUD.h"
 #include "engine/render/MaterialRegistry.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/storage/PrefsStore.h"
 #include "engine/ui/widgets/UIButton.h"
 #include "tests/scenes/DressRoomFixture.h"
 
@@ -90,6 +94,40 @@ TEST_F(DressRoomTest, AHatBoughtWithExactlyItsPriceIsWornInEveryRoomAfterARestar
   EXPECT_EQ(Name(), "Party Hat");
   EXPECT_TRUE(CardShown("ButtonSelect"));
   EXPECT_TRUE(CardShown("Current"));
+}
+
+// A purchase is saved in one commit: a game stopped at any instant keeps both the hat and its
+// price paid, or neither.
+TEST_F(DressRoomTest, AHatAndItsPriceAreSavedTogether) {
+  struct Commits : engine::PrefsStore::Observer {
+    void BeforeWrite(std::string_view key, std::string_view, std::string_view) override {
+      pending.emplace_back(key);
+    }
+    void Committed() override {
+      units.push_back(pending);
+      pending.clear();
+    }
+    void RolledBack() override { pending.clear(); }
+    std::vector<std::string> pending;
+    std::vector<std::vector<std::string>> units;
+  } commits;
+  StartIn(1, 60);
+  ASSERT_TRUE(TapTab("Hat"));
+  BrowseTo("Party Hat");
+  h().Prefs().SetObserver(&commits);
+  ASSERT_TRUE(TapCard("ButtonBuy"));
+  h().Prefs().SetObserver(nullptr);
+  EXPECT_EQ(Coins(), 0);
+  auto holds = [](const std::vector<std::string>& unit, const std::string& key) {
+    return std::find(unit.begin(), unit.end(), key) != unit.end();
+  };
+  int paid = 0;
+  for (const auto& unit : commits.units) {
+    if (!holds(unit, kCoinKey)) continue;
+    ++paid;
+    EXPECT_TRUE(holds(unit, "DressRoomParty HatIsBuy")) << "the price was saved without the hat";
+  }
+  EXPECT_EQ(paid, 1);
 }
 
 // Too few coins open the not-enough panel and change nothing; its button closes it.

@@ -79,6 +79,7 @@ int Soak(const Run& run) {
     engine::testing::Harness h(engine::testing::HarnessOptions{dir, {}});
     h.SetFrameSeconds(kFrameSeconds);
     h.Load("Splash");
+    seen.insert(engine::SceneManager::ActiveSceneName());
     while (now < total) {
       if (now >= nextVisit) {
         engine::SceneManager::LoadScene(scenes[visit++ % scenes.size()]);

@@ -10,6 +10,7 @@
 #include "GameManager/GameSaveManager.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
+#include "engine/storage/Prefs.h"
 
 namespace {
 
@@ -146,11 +147,16 @@ void UIFurnitureInfo::ButtonBuy() {
     SetShown(panelgoldnotenough.get(), true);
     return;
   }
-  item->SetFurntureIsBuy(true);
-  if (SceneStatusController* status = SceneStatusController::GetSingleton()) {
-    status->ChangeCurrentCoin(-item->GetFurnitrePrice());
-  } else {
-    engine::Log::Error("[UIFurnitureInfo] no progress controller takes the price");
+  {
+    // The piece and the coins it costs are saved together: a game stopped between the two
+    // writes would otherwise keep the coins without the piece, or the piece without paying.
+    engine::Prefs::Batch batch;
+    item->SetFurntureIsBuy(true);
+    if (SceneStatusController* status = SceneStatusController::GetSingleton()) {
+      status->ChangeCurrentCoin(-item->GetFurnitrePrice());
+    } else {
+      engine::Log::Error("[UIFurnitureInfo] no progress controller takes the price");
+    }
   }
   if (label_coin) label_coin->SetText(std::to_string(SavedCoins()));
   replacefurniture->SelectCurrentTag(current_tag);
