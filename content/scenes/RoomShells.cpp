@@ -1,5 +1,6 @@
 #include "content/scenes/RoomShells.h"
 
+#include "content/scenes/GardenToys.h"
 #include "content/scenes/RoomHotspots.h"
 #include "content/scenes/RoomPet.h"
 #include "content/scenes/RoomProps.h"
@@ -534,6 +535,7 @@ void BuildOutDoorScene() {
 
   MakePetPoints({-4.8f, 0, 96}, {-4.8f, 0.1f, 97});
   MakeRoomServices("Sounds/MusicLoop", SceneStatusController::EnumSceneStatus::Scene_Outdoor);
+  BuildGardenToys();
   AddRoomPet(PetControl::SceneType::OutDoor, furniture);
   AddRoomInput(SceneStatusController::EnumSceneStatus::Scene_Outdoor);
   AddGardenProps();

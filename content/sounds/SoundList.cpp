@@ -4,6 +4,7 @@
 #include "content/sounds/InterfaceSounds.h"
 #include "content/sounds/PianoSounds.h"
 #include "content/sounds/RoomSounds.h"
+#include "content/sounds/ToySounds.h"
 #include "engine/audio/ClipRegistry.h"
 
 namespace content {
@@ -15,6 +16,7 @@ void RegisterSounds() {
   ClipRegistry::Register("Sounds/MusicLoop", InterfaceSounds::MusicLoop);
   RoomSounds::Register();
   PianoSounds::Register();
+  ToySounds::Register();
   GuitarSong::Register();
 }
 

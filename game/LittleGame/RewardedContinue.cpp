@@ -35,21 +35,21 @@ void RewardedContinue::RewardAdCall() {
 
 void RewardedContinue::OnVideoShowFailure(const std::string& placement, VideoAdShowListener::Error error,
                                           const std::string& message) {
-  Log::Info(engine::Cat("Continue video ", placement, " failed: ", VideoAdShowListener::ErrorName(error), " ", message));
+  Log::Info(engine::Cat(what, " video ", placement, " failed: ", VideoAdShowListener::ErrorName(error), " ", message));
   if (MobileAdsManager* ads = MobileAdsManager::Instance.get()) ads->ReloadVideoAds(placement);
   Resume();
 }
 
 void RewardedContinue::OnVideoShowStart(const std::string& placement) {
-  Log::Info(engine::Cat("Continue video started: ", placement));
+  Log::Info(engine::Cat(what, " video started: ", placement));
 }
 
 void RewardedContinue::OnVideoShowClick(const std::string& placement) {
-  Log::Info(engine::Cat("Continue video clicked: ", placement));
+  Log::Info(engine::Cat(what, " video clicked: ", placement));
 }
 
 void RewardedContinue::OnVideoShowComplete(const std::string& placement, VideoAdShowListener::CompletionState state) {
-  Log::Info(engine::Cat("Continue video ", placement, " ended: ", VideoAdShowListener::StateName(state)));
+  Log::Info(engine::Cat(what, " video ", placement, " ended: ", VideoAdShowListener::StateName(state)));
   if (MobileAdsManager* ads = MobileAdsManager::Instance.get()) ads->ReloadVideoAds(placement);
   Resume();
 }

@@ -29,6 +29,9 @@ class RewardedContinue : public engine::Behaviour, public engine::VideoAdShowLis
  public:
   enum class Path { None, Video, FirstService };
 
+  // What the advertisement is for, as the log names it.
+  std::string what = "Continue";
+
   // The game's resume (RewardContinueGame, RewardResumeGame).
   template <class T>
   void OnContinue(T* owner, void (T::*resume)()) {

@@ -8,6 +8,8 @@
 #include "GameManager/AudioManager.h"
 #include "UIManager/CameraControl.h"
 #include "UIManager/UIController.h"
+#include "Util/MoveItemBall.h"
+#include "Util/ToyFrisbee.h"
 #include "Utilities/SceneLinks.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
@@ -537,17 +539,22 @@ void PetControl::Exit_ToyBall() {
   Enter_Idle();
 }
 
-void PetControl::Enter_ToyFrisbee(Vector3 frisbeePosition) {
+bool PetControl::Enter_ToyFrisbee() {
+  if (CurrentState == PetState::Interactive || CurrentState == PetState::ToOtherScene ||
+      CurrentState == PetState::ToyTopBall)
+    return false;
+  ToyFrisbee* toy = ToyFrisbee::instance.get();
+  if (!toy) return false;
   CurrentState = PetState::ToyFrisbee;
   if (PetAni) {
     PetAni->SetFloat("Speed", 0.5f);
     PetAni->SetBool("Move", true);
   }
-  ToyFrisbeePos = frisbeePosition;
+  ToyFrisbeePos = toy->GetToyFrisbeePosition();
   if (PetAgent) {
     PetAgent->SetSpeed(1.5f);
     PetAgent->SetIsStopped(false);
-    if (PetAgent->isActiveAndEnabled()) PetAgent->SetDestination(frisbeePosition);
+    if (PetAgent->isActiveAndEnabled()) PetAgent->SetDestination(ToyFrisbeePos);
     PetAgent->SetAcceleration(10);
   }
   ToyFrisbeeStep = 0;
@@ -555,10 +562,72 @@ void PetControl::Enter_ToyFrisbee(Vector3 frisbeePosition) {
   time_add1 = 0;
   PlayClip(Toy_ToyFrisbee);
   if (PetStatusController* needs = PetStatusController::GetSingleton()) needs->ChangeCurrentPetDataHappy(5, false);
+  return true;
+}
+
+bool PetControl::AgentAtPathEnd() const {
+  return !PetAgent || !PetAgent->isActiveAndEnabled() || PetAgent->remainingDistance() <= 0.1f;
 }
 
 void PetControl::Update_ToyFrisbee() {
-  // The chase, catch and return steps are the frisbee's flow; it drives this state.
+  ToyFrisbee* toy = ToyFrisbee::instance.get();
+  if (!toy) {
+    // The frisbee has gone with its scene part: nothing left to fetch.
+    if (PetAgent) PetAgent->SetIsStopped(true);
+    if (PetAni) PetAni->SetBool("Move", false);
+    Enter_Idle();
+    return;
+  }
+  const Vector3 here = transform()->position();
+  switch (ToyFrisbeeStep) {
+    case 0: {
+      const Vector3 frisbee = toy->GetToyFrisbeePosition();
+      // A landed frisbee the agent cannot reach counts as reached where its path ends.
+      const bool reached = engine::Distance(here, frisbee) < 0.7f || (toy->GetCanDiao() && AgentAtPathEnd());
+      if (!reached) {
+        ToyFrisbeePos = frisbee;
+        if (PetAgent && PetAgent->isActiveAndEnabled()) PetAgent->SetDestination(frisbee);
+        break;
+      }
+      ToyFrisbeeStep = 1;
+      if (toy->GetCanDiao()) {
+        if (PetAgent) PetAgent->SetIsStopped(true);
+        if (PetAni) {
+          PetAni->SetBool("Move", false);
+          PetAni->SetTrigger("ActionToyFrisbee");
+        }
+      }
+      break;
+    }
+    case 1:
+      time_add += Time::deltaTime();
+      if (time_add < 0.5f) break;
+      end_back_pos = toy->GetBackPosition();
+      end_back_pos.y = 0.1f;
+      if (PetAni) PetAni->SetBool("Move", true);
+      if (PetAgent) {
+        PetAgent->SetIsStopped(false);
+        if (PetAgent->isActiveAndEnabled()) PetAgent->SetDestination(end_back_pos);
+      }
+      toy->GetFrisBeeEnd();
+      ToyFrisbeeStep = 2;
+      break;
+    case 2:
+      if (engine::Distance(here, end_back_pos) >= 0.7f && !AgentAtPathEnd()) break;
+      if (PetAgent) PetAgent->SetIsStopped(true);
+      if (PetAni) {
+        PetAni->SetBool("Move", false);
+        PetAni->SetTrigger("ActionToyFrisbee");
+      }
+      ToyFrisbeeStep = 3;
+      break;
+    default:
+      time_add1 += Time::deltaTime();
+      if (time_add1 < 0.15f) break;
+      toy->GetFirsBeeBackEnd(end_back_pos);
+      Enter_Idle();
+      break;
+  }
 }
 
 void PetControl::Exit_ToyFrisbee() {
@@ -567,14 +636,21 @@ void PetControl::Exit_ToyFrisbee() {
   Enter_Idle();
 }
 
-void PetControl::Enter_ToyTopBall(Vector3 playerPosition) {
+void PetControl::Enter_ToyTopBall() {
+  MoveItemBall* game = MoveItemBall::Instance.get();
+  if (!game) {
+    Log::Warning("[PetControl] the room has no heading game to play");
+    return;
+  }
+  StopWalk();
+  engine::Tween::Kill(gameObject());
   CurrentState = PetState::ToyTopBall;
   if (CameraControl* cam = CameraControl::Instance.get()) {
     cam->SetCanMoveCamera(false);
   } else {
     Log::Warning("[PetControl] the room has no room camera to hold during the heading game");
   }
-  TopBallPos = playerPosition;
+  TopBallPos = game->GetStartPosition();
   if (PetAgent) {
     PetAgent->SetSpeed(2.6f);
     PetAgent->SetIsStopped(false);
@@ -592,7 +668,8 @@ void PetControl::Enter_ToyTopBall(Vector3 playerPosition) {
 
 void PetControl::Update_ToyTopBall() {
   if (TopBallType == 0) {
-    if (engine::Distance(transform()->position(), TopBallPos) <= 0.1f) {
+    // A place the agent cannot reach counts as reached where its path ends.
+    if (engine::Distance(transform()->position(), TopBallPos) <= 0.1f || AgentAtPathEnd()) {
       TopBallType = 1;
       if (PetAgent) PetAgent->SetIsStopped(true);
       if (PetAni) PetAni->SetBool("Move", false);

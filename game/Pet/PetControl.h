@@ -138,11 +138,13 @@ class PetControl : public engine::Behaviour, public SceneLinks::Pet {
   void Enter_ToyBall();
   void ActionToyBall();
   void Exit_ToyBall();
-  // The frisbee chase toward `frisbeePosition`; the frisbee's own flow drives its steps.
-  void Enter_ToyFrisbee(engine::Vector3 frisbeePosition);
+  // The fetch of the scene's frisbee: the chase, the pick-up, the carry back and the drop, then
+  // Idle. Refused (false) in the close-up, on a door walk and in the heading game.
+  bool Enter_ToyFrisbee();
   void Exit_ToyFrisbee();
-  // The heading game: the pet walks to `playerPosition` and stands ready (CanTopBall).
-  void Enter_ToyTopBall(engine::Vector3 playerPosition);
+  // The heading game: the pet walks to the game's place and stands ready (CanTopBall). The game
+  // itself refuses a start in the states the pet cannot leave.
+  void Enter_ToyTopBall();
   void SetMoveState(bool state);
   void PlayActionTopBall();
   void Exit_ToyTopBall();
@@ -184,6 +186,8 @@ class PetControl : public engine::Behaviour, public SceneLinks::Pet {
  private:
   void PlayClip(const AudioClipPtr& clip) const;
   void StopWalk();
+  // The agent has come to the end of its path (or there is no agent to walk with).
+  bool AgentAtPathEnd() const;
   void SetTalkBack(PetTalkBack::RepeatStates state);
   PetTalkBack* TalkBack() const;
   void TurnToCamera(float seconds);

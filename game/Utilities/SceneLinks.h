@@ -253,7 +253,8 @@ class SceneLinks {
   // The living room's ball (ToyBall), filled only while the ball is out: it stays put away until
   // the ball offer has been granted, and takes the pet's head points itself when it comes out.
   static inline Link<BallToy> ballToy;
-  // Empty: no scene holds the frisbee yet; the pet's spawner skips it.
+  // The garden's ToyFrisbee, handed the pet's mouth frisbee by the spawner and stopped by the
+  // furniture shop before it hides the frisbee.
   static inline Link<FrisbeeToy> frisbeeToy;
   // The camera view's PetTouchControl, handed the pet by the view's spawner.
   static inline Link<PetTouch> petTouch;
