@@ -57,7 +57,7 @@ const Game kGames[9] = {
     {"Math", "game_math", Ads::OncePerLoad, Pay::Never, false, Color::Hex(0xE6F7EE)},
     {"Memory", "game_memory", Ads::OncePerLoad, Pay::Never, false, Color::Hex(0xFFEBD6)},
     {"Breakout", "game_breakout", Ads::Breakout, Pay::Never, false, Color::Hex(0x2B2D42)},
-    {"Car", "game_car", Ads::Car, Pay::BothWays, false, Color::Hex(0xCFE8CF)},
+    {"Car", "game_car", Ads::Car, Pay::BothWays, true, Color::Hex(0xCFE8CF)},
     {"Jump", "game_jump", Ads::OncePerLoad, Pay::BothWays, false, Color::Hex(0xCDEBFF)},
 };
 

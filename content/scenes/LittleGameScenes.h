@@ -3,9 +3,9 @@
 //
 // Each stand-in holds the progress keepers and the advertising manager (as every scene does, so
 // that it also runs when started on its own), its game's name, a "Back" button that leaves for
-// the menu through LittleGameExit by the game's own rules, and the back key: in the guitar and
-// draw-lines scenes the game reads it itself (the direct exit to the menu), in the other seven a
-// LittleGameControl pays 50 coins and returns to the saved room. A game's scene replaces its
+// the menu through LittleGameExit by the game's own rules, and the back key: in the guitar,
+// draw-lines and car scenes the game reads it itself, in the other six a LittleGameControl pays
+// 50 coins and returns to the saved room. A game's scene replaces its
 // stand-in in SceneList, and its builder starts with MakeLittleGameFrame:
 //
 //   void BuildGame2048() {
@@ -33,7 +33,7 @@ namespace content {
 // Who answers the back key in a little game's scene.
 enum class BackKey {
   ToRoom,      // a LittleGameControl: 50 coins and the saved room
-  ReadByGame,  // the game's controller reads it itself (guitar, draw lines)
+  ReadByGame,  // the game's controller reads it itself (guitar, draw lines, car)
 };
 
 // What every little game's scene holds besides its game: the progress keepers and the

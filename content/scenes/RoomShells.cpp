@@ -94,17 +94,6 @@ std::shared_ptr<Texture2D> Dots(Color ground, Color dot) {
 
 // ---- shapes ----
 
-GameObject* Shape(P type, const std::string& name, GameObject* parent, Vector3 pos, Vector3 scale, Color color,
-                  Vector3 euler = {0, 0, 0}) {
-  GameObject* go = Primitives::CreateObject(type, name);
-  if (parent) go->transform()->SetParent(parent->transform(), false);
-  go->transform()->SetLocalPosition(pos);
-  go->transform()->SetLocalEulerAngles(euler);
-  go->transform()->SetLocalScale(scale);
-  go->GetComponent<MeshRenderer>()->material()->SetColor(color);
-  return go;
-}
-
 GameObject* Group(const std::string& name, Vector3 pos, GameObject* parent = nullptr, Vector3 euler = {0, 0, 0}) {
   GameObject* go = GameObject::Create(name, parent ? parent->transform() : nullptr);
   go->transform()->SetLocalPosition(pos);

@@ -5,6 +5,7 @@
 #include "content/scenes/FurnishedShots.h"
 #include "content/scenes/Game2048Scene.h"
 #include "content/scenes/GameBreakoutScene.h"
+#include "content/scenes/GameCarScene.h"
 #include "content/scenes/GameDrawLineScene.h"
 #include "content/scenes/GameJumpScene.h"
 #include "content/scenes/GameMathScene.h"
@@ -47,7 +48,7 @@ void RegisterGameScenes() {
   SceneRegistry::Register("GameMath", BuildGameMath);
   SceneRegistry::Register("GameMemory", BuildGameMemory);
   SceneRegistry::Register("GameBreakout", BuildGameBreakout);
-  SceneRegistry::Register("GameCar", [] { BuildLittleGamePlaceholder(8); });
+  SceneRegistry::Register("GameCar", BuildGameCar);
   SceneRegistry::Register("GameJump", BuildGameJump);
   SceneRegistry::Register("RenderDemo", BuildRenderDemo);
   SceneRegistry::Register("TalkBackDemo", BuildTalkBackDemo);

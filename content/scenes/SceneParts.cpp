@@ -7,6 +7,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 
 namespace content {
@@ -33,6 +35,17 @@ void MakeBackdropCamera(Color background) {
   camera->clearFlags = CameraClearFlags::SolidColor;
   camera->backgroundColor = background;
   camera->cullingMask = 0;
+}
+
+GameObject* Shape(PrimitiveType type, const std::string& name, GameObject* parent, Vector3 pos, Vector3 scale,
+                  Color color, Vector3 euler) {
+  GameObject* go = Primitives::CreateObject(type, name);
+  if (parent) go->transform()->SetParent(parent->transform(), false);
+  go->transform()->SetLocalPosition(pos);
+  go->transform()->SetLocalEulerAngles(euler);
+  go->transform()->SetLocalScale(scale);
+  go->GetComponent<MeshRenderer>()->material()->SetColor(color);
+  return go;
 }
 
 ParticleSystem* MakeSparkBurst(GameObject* parent, const std::string& name, float lifetime, float speed, float size) {

@@ -192,15 +192,16 @@ TEST_F(LittleGameMenuTest, FromTheRoomToAGameAndBack) {
   EXPECT_EQ(Active(), "KitchenScene");
 }
 
-// In the seven games that hold a LittleGameControl, holding the back key pays 50 coins once and
+// In the six games that hold a LittleGameControl, holding the back key pays 50 coins once and
 // lands in the saved room with the clock at normal speed; the room does not quit on the key
 // still held. In the guitar and draw-lines games the key leaves for the menu and pays nothing.
+// (The car game reads the key itself, to pause and, after a game over, to leave: its own tests.)
 TEST_F(LittleGameMenuTest, BackKeyInAGame) {
   struct Case {
     const char* game;
     bool control;
   } cases[] = {{"Game2048", true},   {"PianoScene", true},  {"GameMath", true},   {"GameMemory", true},
-               {"GameBreakout", true}, {"GameCar", true},  {"GameJump", true},   {"MusicGame", false},
+               {"GameBreakout", true}, {"GameJump", true},   {"MusicGame", false},
                {"GameDrawLine", false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.game);
