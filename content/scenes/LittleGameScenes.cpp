@@ -5,7 +5,6 @@
 #include "GameManager/AudioManager.h"
 #include "LittleGame/LittleGameControl.h"
 #include "LittleGame/LittleGameExit.h"
-#include "LittleGame/LittleGamePlaceholder.h"
 #include "content/scenes/KeptControllers.h"
 #include "content/scenes/SceneParts.h"
 #include "content/ui/InterfaceArt.h"
@@ -36,31 +35,6 @@ using widgets::Group;
 using widgets::Icon;
 using widgets::On;
 using widgets::Text;
-using Ads = LittleGameExit::AdsRule;
-using Pay = LittleGameExit::PayRule;
-
-struct Game {
-  const char* title;
-  const char* picture;
-  Ads ads;
-  Pay pay;
-  bool readsBackKey;  // the game's controller reads the back key itself
-  Color backdrop;
-};
-
-// In the order of the menu's icons.
-const Game kGames[9] = {
-    {"Guitar", "game_guitar", Ads::OncePerLoad, Pay::Never, true, Color::Hex(0xFFE3C2)},
-    {"2048", "game_2048", Ads::OncePerLoad, Pay::BothWays, false, Color::Hex(0xFAF8EF)},
-    {"Piano", "game_piano", Ads::OncePerLoad, Pay::BothWays, false, Color::Hex(0xD9F2E6)},
-    {"Draw Lines", "game_lines", Ads::OncePerLoad, Pay::BothWays, true, Color::Hex(0xDCEBFF)},
-    {"Math", "game_math", Ads::OncePerLoad, Pay::Never, false, Color::Hex(0xE6F7EE)},
-    {"Memory", "game_memory", Ads::OncePerLoad, Pay::Never, false, Color::Hex(0xFFEBD6)},
-    {"Breakout", "game_breakout", Ads::Breakout, Pay::Never, false, Color::Hex(0x2B2D42)},
-    {"Car", "game_car", Ads::Car, Pay::BothWays, true, Color::Hex(0xCFE8CF)},
-    {"Jump", "game_jump", Ads::OncePerLoad, Pay::BothWays, false, Color::Hex(0xCDEBFF)},
-};
-
 }  // namespace
 
 void MakeLittleGameFrame(BackKey backKey) {
@@ -73,33 +47,6 @@ void BuildSelectLittleGameScene() {
   MakeBackdropCamera(InterfaceArt::kCream);
   BuildPlayGameMenu(UIFactory::Root("UI Root"));
   MakeAudio("Sounds/MusicLoop");
-}
-
-void BuildLittleGamePlaceholder(int n) {
-  if (n < 1 || n > 9) {
-    Log::Error("There is no little game " + std::to_string(n) + "; the first one stands in");
-    n = 1;
-  }
-  const Game& game = kGames[n - 1];
-  MakeLittleGameFrame(game.readsBackKey ? BackKey::ReadByGame : BackKey::ToRoom);
-  MakeBackdropCamera(game.backdrop);
-  RegisterLittleGameArt();
-
-  GameObject* controller = GameObject::Create("GameController");
-  auto* placeholder = controller->AddComponent<LittleGamePlaceholder>(game.ads, game.pay, game.readsBackKey);
-
-  GameObject* uiRoot = UIFactory::Root("UI Root");
-  GameObject* root = Group(uiRoot, "Game");
-  root->AddComponent<UIPanel>()->SetDepth(5);
-  UIFactory::Sprite(root, "Card", "panel", {0, 40}, {360, 380}, 1);
-  Icon(root, "Picture", game.picture, {0, 110}, 160, 2, kLittleGameAtlas);
-  Text(root, "Title", game.title, {0, -20}, 32, true, 2);
-  Text(root, "Soon", "Coming soon", {0, -70}, 20, false, 2);
-  UIButton* back = UIFactory::Button(root, "Back", {0, -260}, {220, 72}, {}, "button_orange", 2);
-  Icon(back->gameObject(), "Icon", "arrow_left", {-62, 0}, 40, 3);
-  Text(back->gameObject(), "Caption", "Back", {22, 0}, 26, true, 3, Color::white);
-  On(back, Ref<LittleGamePlaceholder>(placeholder),
-     [](LittleGamePlaceholder& p, GameObject*) { p.BackTOSelectGameScene(); });
 }
 
 engine::UIButton* CaptionButton(engine::GameObject* parent, const std::string& name, const std::string& caption,

@@ -79,7 +79,5 @@ struct GameHeader {
 GameHeader MakeGameHeader(engine::GameObject* main, std::function<void()> onBack);
 
 void BuildSelectLittleGameScene();
-// Little game n, 1 to 9, in the order of GamedataValue::little_game_1 to _9.
-void BuildLittleGamePlaceholder(int n);
 
 }  // namespace content
