@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "UI/UIHUD.h"
+#include "Util/ToyFrisbee.h"
 #include "engine/core/Transform.h"
 #include "tests/scenes/SceneShopFixture.h"
 
@@ -145,6 +146,26 @@ TEST_F(SceneShopTest, TheToyBallComesBackAsItWas) {
     ASSERT_TRUE(Tap("Top/Close"));
     EXPECT_EQ(Living()._tayball->activeSelf(), shown);
   }
+}
+
+// In the garden it is the frisbee the player throws (not the one the pet carries in its mouth):
+// a frisbee in flight is put down as the shop opens, hidden while it is open, and back after.
+TEST_F(SceneShopTest, TheGardensFrisbeeIsPutDownAndHiddenWhileTheShopIsOpen) {
+  StartIn("OutDoorScene", 0);
+  ToyFrisbee* toy = ToyFrisbee::instance.get();
+  ASSERT_NE(toy, nullptr);
+  OutdoorPetStatus& garden = *OutdoorPetStatus::instance.get();
+  ASSERT_EQ(garden._frisbee.get(), toy->gameObject()) << "the room's frisbee is found by its name";
+  ASSERT_TRUE(garden._frisbeeshade);
+  toy->FrisbeeBeginFlay();
+  ASSERT_FALSE(toy->GetCanDiao()) << "in flight";
+  OpenShop();
+  EXPECT_TRUE(toy->GetCanDiao()) << "the flight ended before the frisbee was hidden";
+  EXPECT_FALSE(garden._frisbee->activeSelf());
+  EXPECT_FALSE(garden._frisbeeshade->activeSelf());
+  ASSERT_TRUE(Tap("Top/Close"));
+  EXPECT_TRUE(garden._frisbee->activeSelf());
+  EXPECT_TRUE(garden._frisbeeshade->activeSelf());
 }
 
 // The bathroom's names are the table's texts, shown as they stand; its items preview and buy
