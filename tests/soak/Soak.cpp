@@ -32,6 +32,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/platform/headless/HeadlessPlatform.h"
 #include "engine/testing/Harness.h"
+#include "engine/testing/HarnessUi.h"
 #include "soak/RandomPlayer.h"
 #include "engine/time/Time.h"
 
@@ -52,6 +53,15 @@ long ResidentKilobytes() {
   return resident * (sysconf(_SC_PAGESIZE) / 1024);
 }
 
+// Every page of the food shop, the locked foods' included.
+void ShowEveryFood(engine::testing::Harness& h) {
+  h.Step(3);
+  for (int category = 1; category <= 8; ++category) {
+    engine::testing::TapWidget(h, "UI Root/FoodShop/Root/Categories/" + std::to_string(category));
+    h.Step(3);
+  }
+}
+
 struct Run {
   double hours = 0;
   unsigned seed = 1;
@@ -63,7 +73,13 @@ int Soak(const Run& run) {
   engine::testing::Harness::SetContent(content::Install, content::SourceDir());
   const fs::path dir = fs::temp_directory_path() / ("pethome-soak-" + std::to_string(getpid()));
   fs::create_directories(dir);
-  const std::vector<std::string> scenes = content::GameSceneNames();
+  std::vector<std::string> scenes = content::GameSceneNames();
+  // The kitchen again with its feeding bar open, and with the food shop open on each of its pages:
+  // the food pictures (and their locked look) are painted the first time a food is shown, so
+  // every walk of the list shows them all, and the memory they take is made within the first
+  // game hour however the taps fall.
+  const size_t gameScenes = scenes.size();
+  scenes.insert(scenes.end(), {"KitchenScene_FoodBar", "KitchenScene_FoodShop"});
 
   soak::RandomPlayer player(run.seed);
   std::ofstream memory;
@@ -82,7 +98,9 @@ int Soak(const Run& run) {
     seen.insert(engine::SceneManager::ActiveSceneName());
     while (now < total) {
       if (now >= nextVisit) {
-        engine::SceneManager::LoadScene(scenes[visit++ % scenes.size()]);
+        const std::string& next = scenes[visit++ % scenes.size()];
+        engine::SceneManager::LoadScene(next);
+        if (next == "KitchenScene_FoodShop") ShowEveryFood(h);
         nextVisit += kVisitSeconds;
       }
       // A tap or a drag runs frames of its own: the game time is counted in frames.
@@ -113,12 +131,12 @@ int Soak(const Run& run) {
   fs::remove_all(dir);
   int result = errors ? 1 : 0;
 
-  std::cout << "soaked " << run.hours << " game hours over " << scenes.size() << " scenes, " << visit
+  std::cout << "soaked " << run.hours << " game hours over " << gameScenes << " scenes, " << visit
             << " visits, " << restarts << " restarts after a quit, " << errors << " error lines\n";
   std::cout << "scenes played:";
   for (const std::string& name : seen) std::cout << " " << name;
   std::cout << "\n";
-  for (const std::string& name : scenes)
+  for (const std::string& name : content::GameSceneNames())
     if (!seen.count(name)) {
       std::cout << "never reached: " << name << "\n";
       if (run.hours >= 1) result = 1;
